@@ -1,0 +1,112 @@
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "platform/fixed_text.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace grocella {
+
+class BusyPointer;
+class CatalogueObserver;
+class Clock;
+class FileSystem;
+class Reporter;
+class SoundEvents;
+class TextMeasure;
+
+// Requests of DbCtl.
+inline constexpr std::int16_t DB_LOAD = 1;
+inline constexpr std::int16_t DB_WRITE = 2;
+inline constexpr std::int16_t DB_CREATE = 3;
+inline constexpr std::int16_t DB_BACKUP = 4;
+inline constexpr std::int16_t DB_NEWVERSION = 5;
+
+// Results of DbCtl besides 0 and the file error numbers.
+namespace DbResult {
+inline constexpr std::int16_t Empty = -1;         // the header's item count is below 1
+inline constexpr std::int16_t TableFull = 9;      // a table overflowed while loading
+inline constexpr std::int16_t SourceMissing = 53; // a copy found its source missing or empty
+inline constexpr std::int16_t BadRequest = 900;
+inline constexpr std::int16_t BadRecordKind = 901;
+inline constexpr std::int16_t TooManyUnits = 902;
+inline constexpr std::int16_t TypeNotFound = 910;
+} // namespace DbResult
+
+inline constexpr std::size_t kDbRecordLength = 64;
+
+// Record 1 of the database file.
+struct DbHeaderRec {
+    char kind = 'M';
+    FixedText<11> created;        // "mmmddyyhhmm"
+    FixedText<4> createdVersion;
+    FixedText<11> updated;
+    FixedText<4> updatedVersion;
+    std::int16_t types = 0;       // LastType + 1 at the last write
+    std::int16_t items = 0;       // the catalogue's item count
+    std::int16_t units = 0;       // LastUnit + 1 at the last write
+};
+
+// Which parts of the catalogue changed since the last write.
+struct ChangeTracking {
+    std::int16_t ItemChgLow = 32767;
+    std::int16_t ItemChgHigh = -1;
+    std::int16_t TypeChgLow = 32767;
+    std::int16_t TypeChgHigh = -1;
+    std::int16_t UnitChgLow = 32767;
+    std::int16_t UnitChgHigh = -1;
+    bool DbChanged = false;
+    std::int16_t ChangeCount = 0; // change notices that arrived while DbChanged was set
+};
+
+// The database file's state.
+struct DbState {
+    std::string DbFile;     // DataPath + "dbase"
+    std::string DbLoadFile; // the file the next load reads; DbFile except while recovering
+    DbHeaderRec header;     // the in-memory header
+    ChangeTracking tracking;
+    bool DbBackedUp = false; // the backup rotation was done in this run
+    std::string version = "1.36";
+    int ItemsWide = 3000; // the items window's widest width, in twips
+};
+
+// The catalogue's database file: loading, writing the changed records, the backups.
+class Database {
+public:
+    Database(Catalogue& catalogue, DbState& state, Reporter& reporter, SoundEvents& sounds,
+             FileSystem& files, const Clock& clock, const TextMeasure& measure,
+             BusyPointer& pointer);
+
+    void setObserver(CatalogueObserver* observer) { m_observer = observer; }
+
+    std::int16_t DbCtl(std::int16_t request);
+    // "I", "T", "U" record a change at index; "P" writes pending changes; "X" discards the
+    // tracking without writing.
+    void Changes(std::string_view kind, std::int16_t index);
+    // Copies source over destination; 0 or a file error number, 53 when the source is
+    // missing or empty.
+    std::int16_t CopyFile(const std::string& source, const std::string& destination);
+
+    // Notifies the windows that the catalogue was rebuilt.
+    void notifyReset();
+
+private:
+    std::int16_t load();
+    std::int16_t write();
+    std::int16_t create(bool keepCounts);
+    std::int16_t backup();
+
+    Catalogue& m_catalogue;
+    DbState& m_state;
+    Reporter& m_reporter;
+    SoundEvents& m_sounds;
+    FileSystem& m_files;
+    const Clock& m_clock;
+    const TextMeasure& m_measure;
+    BusyPointer& m_pointer;
+    CatalogueObserver* m_observer = nullptr;
+};
+
+} // namespace grocella

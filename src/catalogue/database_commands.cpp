@@ -1,0 +1,141 @@
+#include "catalogue/database_commands.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/database.h"
+#include "platform/busy_pointer.h"
+#include "platform/number_format.h"
+#include "platform/prompts.h"
+#include "shell/reporter.h"
+#include "shell/shell_flags.h"
+#include "shell/sound_events.h"
+
+namespace grocella {
+
+namespace {
+constexpr int kAutomaticUpdateCount = 50;
+}
+
+DatabaseCommands::DatabaseCommands(Database& database, Catalogue& catalogue, DbState& state,
+                                   Reporter& reporter, SoundEvents& sounds, ShellFlags& flags,
+                                   BusyPointer& pointer)
+    : m_database(database), m_catalogue(catalogue), m_state(state), m_reporter(reporter),
+      m_sounds(sounds), m_flags(flags), m_pointer(pointer) {}
+
+bool DatabaseCommands::showsDescription(int message) {
+    if (!m_flags.WhatIsMode)
+        return false;
+    m_reporter.HINT(m_reporter.MsgText(message));
+    return true;
+}
+
+void DatabaseCommands::updateDatabase() {
+    if (showsDescription(441))
+        return;
+    if (m_catalogue.SingleListMode) {
+        m_sounds.SoundEvent(SoundEv::Exclaim);
+        m_reporter.HINT(m_reporter.MsgText(382));
+        return;
+    }
+    m_database.Changes("P", 0);
+}
+
+void DatabaseCommands::recoverToPriorDatabase() {
+    if (showsDescription(453))
+        return;
+    for (const char* backup : {"M1", "M2"}) {
+        const std::string shown = std::string("DBASE") + backup;
+        if (m_reporter.MyMsgBox(m_reporter.MsgText(363) + shown + " ?", MsgFlags::YesNo) ==
+            MsgAnswer::Yes) {
+            m_catalogue.SingleListMode = false;
+            m_state.DbLoadFile = m_state.DbFile + backup;
+            reload(m_reporter.MsgText(364) + shown, true);
+            return;
+        }
+    }
+    m_reporter.HINT(m_reporter.MsgText(381));
+}
+
+void DatabaseCommands::singleTypeProcessing() {
+    if (showsDescription(455))
+        return;
+    if (m_catalogue.SingleListMode) {
+        m_sounds.SoundEvent(SoundEv::Exclaim);
+        m_reporter.HINT(m_reporter.MsgText(327));
+        return;
+    }
+    m_database.Changes("P", 0);
+    m_catalogue.SingleListMode = true;
+    reload(m_reporter.MsgText(411), false);
+}
+
+void DatabaseCommands::normalTypeItems() {
+    if (showsDescription(454))
+        return;
+    if (!m_catalogue.SingleListMode) {
+        m_sounds.SoundEvent(SoundEv::Exclaim);
+        m_reporter.HINT(m_reporter.MsgText(326));
+        return;
+    }
+    m_catalogue.SingleListMode = false;
+    reload(m_reporter.MsgText(410), false);
+}
+
+void DatabaseCommands::reload(const std::string& name, bool recovering) {
+    m_pointer.setBusy(true);
+    m_reporter.HINT(m_reporter.MsgText(385));
+    m_catalogue.LastItem = 0;
+    m_catalogue.LastType = 0;
+    m_catalogue.LastUnit = 0;
+    m_database.notifyReset();
+    const int result = m_database.DbCtl(DB_LOAD);
+    if (result == 0) {
+        m_reporter.HINT(m_reporter.MsgText(397) + name);
+        if (recovering) {
+            // The restored catalogue goes into the database file at the next update, without
+            // rotating the backups over the one it came from.
+            m_state.DbBackedUp = true;
+            m_database.Changes("I", 0);
+            m_database.Changes("I", m_catalogue.LastItem);
+            m_database.Changes("U", m_catalogue.LastUnit);
+        }
+    } else {
+        m_reporter.HINT(m_reporter.MsgText(318) + leadingSpace(result) + m_reporter.MsgText(319) +
+                        name);
+    }
+    m_pointer.setBusy(false);
+}
+
+void DatabaseCommands::fileMenuOpened() {
+    if (showsDescription(468))
+        return;
+    if (m_state.tracking.ChangeCount < kAutomaticUpdateCount)
+        return;
+    m_reporter.HINT(m_reporter.MsgText(322));
+    if (m_flags.DevelopMode) {
+        m_reporter.HINT("...ByPassed");
+        return;
+    }
+    m_database.Changes("P", 0);
+    m_reporter.HINT(m_reporter.MsgText(323));
+}
+
+void DatabaseCommands::openDatabase() {
+    m_catalogue.SingleListMode = false;
+    const int result = m_database.DbCtl(DB_LOAD);
+    m_reporter.HINT(result == 0 ? m_reporter.MsgText(377) : "DBError of " + leadingSpace(result));
+}
+
+void DatabaseCommands::newVersionOfDatabase() {
+    m_catalogue.SingleListMode = false;
+    const int result = m_database.DbCtl(DB_NEWVERSION);
+    m_reporter.HINT(result == 0 ? m_reporter.MsgText(377) : "DBError of " + leadingSpace(result));
+}
+
+void DatabaseCommands::createNewDatabase() {
+    if (m_reporter.MyMsgBox("Create new database master?", MsgFlags::YesNo) != MsgAnswer::Yes)
+        return;
+    m_reporter.MyMsgOut("Database Initialized with RC=" + leadingSpace(m_database.DbCtl(DB_CREATE)),
+                        MsgFlags::Ok);
+}
+
+} // namespace grocella

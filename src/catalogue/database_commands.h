@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+namespace grocella {
+
+class BusyPointer;
+class Database;
+struct Catalogue;
+struct DbState;
+class Reporter;
+class SoundEvents;
+struct ShellFlags;
+
+// The File and Development menu commands that drive the database file.
+class DatabaseCommands {
+public:
+    DatabaseCommands(Database& database, Catalogue& catalogue, DbState& state,
+                     Reporter& reporter, SoundEvents& sounds, ShellFlags& flags,
+                     BusyPointer& pointer);
+
+    // File menu, FileProc(0), (1), (3), (4).
+    void updateDatabase();
+    void recoverToPriorDatabase();
+    void singleTypeProcessing();
+    void normalTypeItems();
+    // The File menu opens: fifty or more change notices are written.
+    void fileMenuOpened();
+
+    // Development menu, DevProc(0), (3), (4).
+    void openDatabase();
+    void createNewDatabase();
+    void newVersionOfDatabase();
+
+private:
+    void reload(const std::string& name, bool recovering);
+    bool showsDescription(int message);
+
+    Database& m_database;
+    Catalogue& m_catalogue;
+    DbState& m_state;
+    Reporter& m_reporter;
+    SoundEvents& m_sounds;
+    ShellFlags& m_flags;
+    BusyPointer& m_pointer;
+};
+
+} // namespace grocella

@@ -1,0 +1,144 @@
+#include "catalogue/db_records.h"
+
+#include <cstdint>
+
+namespace grocella {
+
+namespace {
+
+std::string blankRecord() {
+    std::string record(kDbRecordLength, ' ');
+    record[62] = '\r';
+    record[63] = '\n';
+    return record;
+}
+
+void putText(std::string& record, std::size_t offset, std::string_view text, std::size_t width) {
+    record.replace(offset, width, std::string(width, ' '));
+    record.replace(offset, std::min(text.size(), width), text.substr(0, width));
+}
+
+void putInt16(std::string& record, std::size_t offset, std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    record[offset] = static_cast<char>(bits & 0xFF);
+    record[offset + 1] = static_cast<char>(bits >> 8);
+}
+
+std::int16_t getInt16(std::string_view record, std::size_t offset) {
+    const auto low = static_cast<std::uint8_t>(record[offset]);
+    const auto high = static_cast<std::uint8_t>(record[offset + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+} // namespace
+
+std::string encodeHeader(const DbHeaderRec& header) {
+    std::string record = blankRecord();
+    record[0] = header.kind;
+    putText(record, 1, header.created.raw(), 11);
+    putText(record, 12, header.createdVersion.raw(), 4);
+    putText(record, 16, header.updated.raw(), 11);
+    putText(record, 27, header.updatedVersion.raw(), 4);
+    putInt16(record, 31, header.types);
+    putInt16(record, 33, header.items);
+    putInt16(record, 35, header.units);
+    return record;
+}
+
+DbHeaderRec decodeHeader(std::string_view record) {
+    DbHeaderRec header;
+    header.kind = record[0];
+    header.created = record.substr(1, 11);
+    header.createdVersion = record.substr(12, 4);
+    header.updated = record.substr(16, 11);
+    header.updatedVersion = record.substr(27, 4);
+    header.types = getInt16(record, 31);
+    header.items = getInt16(record, 33);
+    header.units = getInt16(record, 35);
+    return header;
+}
+
+std::string encodeItem(const ItemRec& item) {
+    std::string record = blankRecord();
+    record[0] = item.kind;
+    putText(record, 1, item.description.raw(), 30);
+    putText(record, 31, item.abbreviation.raw(), 4);
+    putInt16(record, 35, item.aislea);
+    putInt16(record, 37, item.aisleb);
+    putInt16(record, 39, item.unit);
+    putInt16(record, 41, item.price);
+    putInt16(record, 43, item.price2);
+    return record;
+}
+
+ItemRec decodeItem(std::string_view record) {
+    ItemRec item;
+    item.kind = record[0];
+    item.description = record.substr(1, 30);
+    item.abbreviation = record.substr(31, 4);
+    item.aislea = getInt16(record, 35);
+    item.aisleb = getInt16(record, 37);
+    item.unit = getInt16(record, 39);
+    item.price = getInt16(record, 41);
+    item.price2 = getInt16(record, 43);
+    return item;
+}
+
+std::string encodeType(const TypeRec& type) {
+    std::string record = blankRecord();
+    record[0] = ItemKind::TypeHeader;
+    putText(record, 1, type.description.raw(), 30);
+    putText(record, 31, type.abbreviation.raw(), 4);
+    putInt16(record, 35, type.aislea);
+    putInt16(record, 37, type.aisleb);
+    putInt16(record, 39, type.first);
+    putInt16(record, 41, type.last);
+    return record;
+}
+
+TypeRec decodeType(std::string_view record) {
+    TypeRec type;
+    type.description = record.substr(1, 30);
+    type.abbreviation = record.substr(31, 4);
+    type.aislea = getInt16(record, 35);
+    type.aisleb = getInt16(record, 37);
+    return type;
+}
+
+std::string encodeMarket(int number, std::string_view name) {
+    std::string record = blankRecord();
+    record[0] = 'N';
+    record[1] = static_cast<char>('0' + number);
+    putText(record, 2, name, 29);
+    return record;
+}
+
+std::string encodeUnit(char kind, std::string_view name) {
+    std::string record = blankRecord();
+    record[0] = kind;
+    putText(record, 1, name, 10);
+    return record;
+}
+
+std::size_t dbRecordCount(std::string_view bytes) {
+    return (bytes.size() + kDbRecordLength - 1) / kDbRecordLength;
+}
+
+std::string_view dbRecord(std::string_view bytes, std::size_t n, std::string& padded) {
+    const std::size_t offset = (n - 1) * kDbRecordLength;
+    if (offset + kDbRecordLength <= bytes.size())
+        return bytes.substr(offset, kDbRecordLength);
+    padded.assign(kDbRecordLength, ' ');
+    if (offset < bytes.size())
+        padded.replace(0, bytes.size() - offset, bytes.substr(offset));
+    return padded;
+}
+
+void putDbRecord(std::string& bytes, std::size_t n, std::string_view record) {
+    const std::size_t offset = (n - 1) * kDbRecordLength;
+    if (bytes.size() < offset + kDbRecordLength)
+        bytes.resize(offset + kDbRecordLength, '\0');
+    bytes.replace(offset, kDbRecordLength, record);
+}
+
+} // namespace grocella

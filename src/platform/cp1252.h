@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace grocella {
+
+// The program's files and the core's texts are in the Windows-1252 character set, one byte a
+// character; the desktop and the message library speak UTF-8.
+std::string cp1252ToUtf8(std::string_view text);
+// Characters with no Windows-1252 form become "?".
+std::string utf8ToCp1252(std::string_view text);
+
+} // namespace grocella

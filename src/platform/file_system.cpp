@@ -1,0 +1,156 @@
+#include "platform/file_system.h"
+
+#include "platform/file_errors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace grocella {
+
+namespace {
+
+class PosixAppendFile final : public AppendFile {
+public:
+    explicit PosixAppendFile(int fd) : m_fd(fd) {}
+    ~PosixAppendFile() override { ::close(m_fd); }
+    PosixAppendFile(const PosixAppendFile&) = delete;
+    PosixAppendFile& operator=(const PosixAppendFile&) = delete;
+
+    int write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fileErrorFromErrno(errno);
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return 0;
+    }
+
+private:
+    int m_fd;
+};
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int writeAllBytes(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fileErrorFromErrno(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+} // namespace
+
+int PosixFileSystem::readAll(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return FileErr::PathFileAccess;
+    }
+    if (info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = fileErrorFromErrno(errno);
+            ::close(fd);
+            bytes.clear();
+            return error;
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return 0;
+}
+
+int PosixFileSystem::saveAll(const std::string& path, std::string_view bytes) {
+    const std::string folder = folderOf(path);
+    std::string temporary = path + ".XXXXXX";
+    int error = beforeSaveStep();
+    int fd = -1;
+    if (error == 0) {
+        fd = ::mkstemp(temporary.data());
+        if (fd < 0)
+            return fileErrorFromErrno(errno);
+        // Keep the permissions an ordinary new file would get.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    } else {
+        return error;
+    }
+
+    if ((error = beforeSaveStep()) == 0)
+        error = writeAllBytes(fd, bytes);
+    if (error == 0 && (error = beforeSaveStep()) == 0 && ::fsync(fd) != 0)
+        error = fileErrorFromErrno(errno);
+    if (::close(fd) != 0 && error == 0)
+        error = fileErrorFromErrno(errno);
+    if (error == 0 && (error = beforeSaveStep()) == 0 &&
+        ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = fileErrorFromErrno(errno);
+    if (error != 0) {
+        if (cleansUpAfterFailure())
+            ::unlink(temporary.c_str());
+        return error;
+    }
+    // The rename is durable only once the folder itself is on disk.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return 0;
+}
+
+bool PosixFileSystem::exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::unique_ptr<AppendFile> PosixFileSystem::openAppend(const std::string& path, int& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = fileErrorFromErrno(errno);
+        return nullptr;
+    }
+    error = 0;
+    return std::make_unique<PosixAppendFile>(fd);
+}
+
+int FaultyFileSystem::beforeSaveStep() {
+    ++m_stepCount;
+    if (m_stepsLeft > 0 && --m_stepsLeft == 0)
+        return m_error;
+    return 0;
+}
+
+} // namespace grocella

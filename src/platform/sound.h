@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace grocella {
+
+// The desktop's sound output.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Starts the wave sound assigned to a named sound event without waiting for it; returns
+    // whether a sound was started.
+    virtual bool playNamed(const std::string& eventName) = 0;
+    // A message beep of the standard type (16, 32, 48, 64; -1 the standard beep).
+    virtual void messageBeep(int type) = 0;
+    // The window system's plain beep.
+    virtual void beep() = 0;
+};
+
+} // namespace grocella

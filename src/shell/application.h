@@ -1,0 +1,67 @@
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "catalogue/database.h"
+#include "catalogue/database_commands.h"
+#include "platform/message_library.h"
+#include "settings/regional.h"
+#include "shell/daily_log.h"
+#include "shell/reporter.h"
+#include "shell/shell_flags.h"
+#include "shell/sound_events.h"
+
+#include <string>
+
+namespace grocella {
+
+class BusyPointer;
+class Clock;
+class FileSystem;
+class Prompts;
+class Sound;
+class TextMeasure;
+
+// The desktop services the program's logic reaches through; main wires the Qt ones, tests
+// their fakes.
+struct Services {
+    Prompts& prompts;
+    Sound& sound;
+    FileSystem& files;
+    const Clock& clock;
+    const TextMeasure& measure;
+    BusyPointer& pointer;
+};
+
+// Owns every part of the program's state and runs the start-up and exit of the core.
+class Application {
+public:
+    explicit Application(const Services& services);
+
+    // Works out the folders and switches from the command line, reads the message library
+    // from appPath, sizes the tables and loads the catalogue. appPath and the folders end
+    // with a path separator.
+    void start(const std::string& appPath, const std::string& commandLine,
+               const std::string& passPhrase);
+    // Writes the pending catalogue changes and closes the files.
+    void exit();
+
+    Services services;
+    ShellFlags flags;
+    Regional regional;
+    MessageLibrary library;
+    SoundEvents sounds;
+    DailyLog log;
+    Reporter reporter;
+    Catalogue catalogue;
+    DbState db;
+    Database database;
+    DatabaseCommands databaseCommands;
+
+    std::string version = "1.36";
+    std::string AppPath;
+    std::string DataPath;
+    std::string HelpPath;
+    std::int16_t startupErrors = 0;
+};
+
+} // namespace grocella

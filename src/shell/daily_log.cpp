@@ -1,0 +1,33 @@
+#include "shell/daily_log.h"
+
+#include "platform/clock.h"
+#include "platform/file_errors.h"
+#include "platform/file_system.h"
+
+#include <cstdio>
+
+namespace grocella {
+
+DailyLog::~DailyLog() = default;
+
+std::string DailyLog::todaysPath() const {
+    char day[3];
+    std::snprintf(day, sizeof day, "%02d", m_clock.now().day % 100);
+    return m_folder + "grocell" + day + ".log";
+}
+
+int DailyLog::writeLine(std::string_view line) {
+    if (!m_file) {
+        int error = 0;
+        m_file = m_files.openAppend(todaysPath(), error);
+        if (!m_file)
+            return error != 0 ? error : FileErr::PathFileAccess;
+    }
+    std::string withEnd(line);
+    withEnd += "\r\n";
+    return m_file->write(withEnd);
+}
+
+void DailyLog::close() { m_file.reset(); }
+
+} // namespace grocella
