@@ -10,6 +10,7 @@
 #include "shell/shell_flags.h"
 #include "shell/sound_events.h"
 
+#include <optional>
 #include <string>
 
 namespace grocella {
@@ -45,6 +46,10 @@ public:
     // Writes the pending catalogue changes and closes the files.
     void exit();
 
+    // The data folder used when the command line names none (ends with a separator); the
+    // program folder when empty.
+    void setDefaultDataPath(const std::string& path) { m_defaultDataPath = path; }
+
     Services services;
     ShellFlags flags;
     Regional regional;
@@ -61,7 +66,14 @@ public:
     std::string AppPath;
     std::string DataPath;
     std::string HelpPath;
-    std::int16_t startupErrors = 0;
+
+private:
+    // The folder of a -U or -H option when it exists, else the default after a notice.
+    std::string checkedFolder(const std::optional<std::string>& folder,
+                              const std::string& fallback);
+    void reportLoadResult(int result);
+
+    std::string m_defaultDataPath;
 };
 
 } // namespace grocella

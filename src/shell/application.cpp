@@ -1,0 +1,98 @@
+#include "shell/application.h"
+
+#include "platform/file_system.h"
+#include "platform/number_format.h"
+#include "platform/prompts.h"
+#include "shell/command_line.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace grocella {
+
+namespace {
+
+std::string withSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
+Application::Application(const Services& services)
+    : services(services), sounds(services.sound), log(services.files, services.clock),
+      reporter(services.prompts, sounds, flags, log, services.clock, regional, library),
+      database(catalogue, db, reporter, sounds, services.files, services.clock,
+               services.measure, services.pointer),
+      databaseCommands(database, catalogue, db, reporter, sounds, flags, services.pointer) {}
+
+std::string Application::checkedFolder(const std::optional<std::string>& folder,
+                                       const std::string& fallback) {
+    if (!folder)
+        return fallback;
+    std::error_code error;
+    if (!folder->empty() && std::filesystem::is_directory(*folder, error))
+        return *folder;
+    reporter.MyMsgOut("Bad -Path Entered " + *folder, MsgFlags::Exclamation);
+    return fallback;
+}
+
+void Application::start(const std::string& appPath, const std::string& commandLine,
+                        const std::string& passPhrase) {
+    AppPath = withSeparator(appPath);
+    const std::string messages = AppPath + "messages.txt";
+    const int libraryError = library.load(services.files, messages);
+    reporter.AppTitle = reporter.MsgText(409);
+    if (reporter.AppTitle.empty())
+        reporter.AppTitle = "Grocella";
+    if (libraryError != 0)
+        reporter.MyMsgOut("The message texts could not be read from " + messages,
+                          MsgFlags::Exclamation);
+
+    std::string dataPath = AppPath;
+    if (!m_defaultDataPath.empty()) {
+        // The per-user data folder is made on first use.
+        std::error_code ignored;
+        std::filesystem::create_directories(m_defaultDataPath, ignored);
+        dataPath = withSeparator(m_defaultDataPath);
+    }
+    const CommandLine options = parseCommandLine(commandLine, passPhrase);
+    DataPath = checkedFolder(options.dataFolder, dataPath);
+    HelpPath = checkedFolder(options.helpFolder, AppPath);
+
+    flags.TraceLevel1 = options.trace;
+    flags.TraceLevel2 = false;
+    flags.LogEnabled = options.log;
+    flags.DebugMode = options.debug;
+    flags.DevelopMode = options.develop;
+    log.setFolder(DataPath);
+
+    reporter.setMaxMsgs(20);
+    catalogue.allocate(300, 100, 50);
+    db.DbFile = DataPath + "dbase";
+    db.DbLoadFile = db.DbFile;
+    db.version = version;
+
+    sounds.SoundEvent(SoundEv::Initialise);
+    reportLoadResult(database.DbCtl(DB_LOAD));
+    reporter.HINT(reporter.MsgText(310));
+}
+
+void Application::reportLoadResult(int result) {
+    if (result == 0)
+        return;
+    const std::string text = result == DbResult::Empty           ? reporter.MsgText(308)
+                             : result == DbResult::SourceMissing ? reporter.MsgText(309)
+                                                   : reporter.MsgText(307) + leadingSpace(result);
+    reporter.MyMsgOut(text, MsgFlags::Exclamation);
+}
+
+void Application::exit() {
+    if (db.tracking.DbChanged)
+        database.Changes("P", 0);
+    sounds.SoundEvent(SoundEv::End);
+    log.close();
+}
+
+} // namespace grocella

@@ -1,0 +1,92 @@
+#include "catalogue/db_fixture.h"
+#include "shell/application.h"
+#include "test_config.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace grocella::test {
+namespace {
+
+// The core started as the program starts it, over a data folder of its own.
+class ApplicationTest : public ::testing::Test {
+protected:
+    ApplicationTest() {
+        std::filesystem::copy_file(std::string(GROCELLA_DATA_DIR) + "messages.txt",
+                                   programFolder.path() + "messages.txt");
+    }
+    std::string dataFolder() const { return dataPath.path(); }
+
+    TempFolder programFolder;
+    TempFolder dataPath;
+    CoreFixture edges;
+    FixedPitchMeasure measure;
+    NoBusyPointer pointer;
+    Application app{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer}};
+};
+
+TEST_F(ApplicationTest, StartWithLogWritesTheLoadToTheDailyLogAndExitLeavesTheCatalogue) {
+    const std::string database = sampleDatabase();
+    CoreFixture::writeFile(dataFolder() + "dbase", database);
+    app.start(programFolder.path(), "-U[" + dataFolder() + "] log", "");
+
+    EXPECT_EQ(app.DataPath, dataFolder());
+    EXPECT_TRUE(app.flags.LogEnabled);
+    EXPECT_EQ(app.catalogue.LastItem, 10);
+    EXPECT_EQ(app.reporter.AppTitle, "Grocella");
+    EXPECT_TRUE(edges.prompts.boxes.empty());
+
+    app.exit();
+    EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbase"), database);
+    const std::string log = CoreFixture::readFile(dataFolder() + "grocell22.log");
+    const std::string versionLine = "12/22/26 2:05:09 PM 1.30 " + app.reporter.MsgText(108) +
+                                    "Dec0126" + app.reporter.MsgText(80) + "1015\r\n";
+    EXPECT_EQ(log.substr(0, versionLine.size()), versionLine);
+    EXPECT_NE(log.find(" PM " + app.reporter.MsgText(88) + " 98/ 290/ 47\r\n"), std::string::npos);
+    EXPECT_NE(log.find(" PM " + app.reporter.MsgText(310) + "\r\n"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, LoadFailuresAreReportedWithTheirMessages) {
+    struct Case {
+        std::string bytes;
+        int message;
+    };
+    const Case cases[] = {{std::string(), 309},
+                          {join({header("A", "B", 0, 0, 0)}), 308},
+                          {join({header("A", "B", 1, 1, 1), Rec().text(0, "Q")}), 307}};
+    for (const Case& c : cases) {
+        TempFolder folder;
+        if (!c.bytes.empty())
+            CoreFixture::writeFile(folder.path() + "dbase", c.bytes);
+        Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer}};
+        edges.prompts.boxes.clear();
+        fresh.start(programFolder.path(), "-u[" + folder.path(), "");
+        ASSERT_EQ(edges.prompts.boxes.size(), 1u) << c.message;
+        std::string expected = fresh.reporter.MsgText(c.message);
+        if (c.message == 307)
+            expected += " 901";
+        EXPECT_EQ(edges.prompts.boxes[0].text, expected);
+        EXPECT_EQ(edges.prompts.boxes[0].flags, 48);
+    }
+}
+
+TEST_F(ApplicationTest, BadFolderKeepsTheDefaultAndSwitchesNeedThePassPhrase) {
+    app.setDefaultDataPath(dataFolder() + "user");
+    app.start(programFolder.path(), "-U[/no/such/Folder] TRACE DEBUG develop", "Open Sesame1");
+    ASSERT_FALSE(edges.prompts.boxes.empty());
+    EXPECT_EQ(edges.prompts.boxes[0].text, "Bad -Path Entered /no/such/Folder/");
+    EXPECT_EQ(app.DataPath, dataFolder() + "user/");
+    EXPECT_TRUE(std::filesystem::is_directory(app.DataPath));
+    EXPECT_TRUE(app.flags.TraceLevel1);
+    EXPECT_FALSE(app.flags.DebugMode);
+    EXPECT_FALSE(app.flags.DevelopMode);
+
+    Application developer{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer}};
+    developer.start(programFolder.path(), "-U[" + dataFolder() + "] debug DEVELOP open sesame1", "Open Sesame1");
+    EXPECT_TRUE(developer.flags.DebugMode);
+    EXPECT_TRUE(developer.flags.DevelopMode);
+}
+
+} // namespace
+} // namespace grocella::test
