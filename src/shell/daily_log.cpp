@@ -4,16 +4,14 @@
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
 
-#include <cstdio>
-
 namespace grocella {
 
 DailyLog::~DailyLog() = default;
 
 std::string DailyLog::todaysPath() const {
-    char day[3];
-    std::snprintf(day, sizeof day, "%02d", m_clock.now().day % 100);
-    return m_folder + "grocell" + day + ".log";
+    const int day = m_clock.now().day;
+    return m_folder + "grocell" + static_cast<char>('0' + day / 10 % 10) +
+           static_cast<char>('0' + day % 10) + ".log";
 }
 
 int DailyLog::writeLine(std::string_view line) {
