@@ -50,16 +50,16 @@ void Application::start(const std::string& appPath, const std::string& commandLi
         reporter.MyMsgOut("The message texts could not be read from " + messages,
                           MsgFlags::Exclamation);
 
-    std::string dataPath = AppPath;
-    if (!m_defaultDataPath.empty()) {
+    const std::string defaultData =
+        m_defaultDataPath.empty() ? AppPath : withSeparator(m_defaultDataPath);
+    const CommandLine options = parseCommandLine(commandLine, passPhrase);
+    DataPath = checkedFolder(options.dataFolder, defaultData);
+    HelpPath = checkedFolder(options.helpFolder, AppPath);
+    if (DataPath == defaultData) {
         // The per-user data folder is made on first use.
         std::error_code ignored;
-        std::filesystem::create_directories(m_defaultDataPath, ignored);
-        dataPath = withSeparator(m_defaultDataPath);
+        std::filesystem::create_directories(DataPath, ignored);
     }
-    const CommandLine options = parseCommandLine(commandLine, passPhrase);
-    DataPath = checkedFolder(options.dataFolder, dataPath);
-    HelpPath = checkedFolder(options.helpFolder, AppPath);
 
     flags.TraceLevel1 = options.trace;
     flags.TraceLevel2 = false;
@@ -74,6 +74,7 @@ void Application::start(const std::string& appPath, const std::string& commandLi
     db.DbLoadFile = db.DbFile;
     db.version = version;
 
+    reporter.HINT(reporter.MsgText(313));
     sounds.SoundEvent(SoundEv::Initialise);
     reportLoadResult(database.DbCtl(DB_LOAD));
     reporter.HINT(reporter.MsgText(310));

@@ -42,7 +42,8 @@ TEST_F(ApplicationTest, StartWithLogWritesTheLoadToTheDailyLogAndExitLeavesTheCa
     const std::string log = CoreFixture::readFile(dataFolder() + "grocell22.log");
     const std::string versionLine = "12/22/26 2:05:09 PM 1.30 " + app.reporter.MsgText(108) +
                                     "Dec0126" + app.reporter.MsgText(80) + "1015\r\n";
-    EXPECT_EQ(log.substr(0, versionLine.size()), versionLine);
+    const std::string startLine = "12/22/26 2:05:09 PM " + app.reporter.MsgText(313) + "\r\n";
+    EXPECT_EQ(log.substr(0, startLine.size() + versionLine.size()), startLine + versionLine);
     EXPECT_NE(log.find(" PM " + app.reporter.MsgText(88) + " 98/ 290/ 47\r\n"), std::string::npos);
     EXPECT_NE(log.find(" PM " + app.reporter.MsgText(310) + "\r\n"), std::string::npos);
 }

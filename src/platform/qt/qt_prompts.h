@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/prompts.h"
+
+class QWidget;
+
+namespace grocella {
+
+// Message boxes over QMessageBox. Texts arrive in the Windows character set.
+class QtPrompts final : public Prompts {
+public:
+    // The window the boxes are centred over and modal to; none until the main window exists.
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    int messageBox(const std::string& text, int flags, const std::string& caption) override;
+
+private:
+    QWidget* m_parent = nullptr;
+};
+
+} // namespace grocella

@@ -1,0 +1,29 @@
+#include "ui/hint_label.h"
+
+#include <QString>
+
+#include "platform/cp1252.h"
+
+namespace grocella {
+
+HintLabel::HintLabel(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("hintLabel"));
+    setTextFormat(Qt::PlainText);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void HintLabel::showHint(const std::string& caption, bool underlined) {
+    QFont underlinedFont = font();
+    underlinedFont.setUnderline(underlined);
+    setFont(underlinedFont);
+    setText(QString::fromStdString(cp1252ToUtf8(caption)));
+    // Long work keeps the event loop busy; the line must show before it goes on.
+    repaint();
+}
+
+void HintLabel::historyPositionChanged(int position) {
+    emit historyPositionShown(position);
+}
+
+} // namespace grocella

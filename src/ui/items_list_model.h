@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include <QAbstractListModel>
+#include <QString>
+
+namespace grocella {
+
+class Reporter;
+struct Catalogue;
+
+// The items window's list: one line per entry of the single list, the end entry included.
+class ItemsListModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    ItemsListModel(const Catalogue& catalogue, const Reporter& reporter, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // The catalogue was rebuilt: take its new size and the texts of its header and end lines.
+    void resetFromCatalogue();
+
+private:
+    const Catalogue& m_catalogue;
+    const Reporter& m_reporter;
+    int m_rows = 0;
+    std::string m_headerText;
+    std::string m_endText;
+};
+
+} // namespace grocella

@@ -1,0 +1,31 @@
+#include "ui/types_list_model.h"
+
+#include <QString>
+
+#include "catalogue/catalogue.h"
+#include "platform/cp1252.h"
+
+namespace grocella {
+
+TypesListModel::TypesListModel(const Catalogue& catalogue, QObject* parent)
+    : QAbstractListModel(parent), m_catalogue(catalogue) {
+    resetFromCatalogue();
+}
+
+int TypesListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+QVariant TypesListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows)
+        return {};
+    return QString::fromStdString(cp1252ToUtf8(typesWindowLine(m_catalogue, index.row())));
+}
+
+void TypesListModel::resetFromCatalogue() {
+    beginResetModel();
+    m_rows = m_catalogue.Types.empty() ? 0 : m_catalogue.LastType + 1;
+    endResetModel();
+}
+
+} // namespace grocella

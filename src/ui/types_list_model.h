@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+namespace grocella {
+
+struct Catalogue;
+
+// The types window's list: one line per type, or per letter group of the single list.
+class TypesListModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit TypesListModel(const Catalogue& catalogue, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // The catalogue was rebuilt: take its new number of types.
+    void resetFromCatalogue();
+
+private:
+    const Catalogue& m_catalogue;
+    int m_rows = 0;
+};
+
+} // namespace grocella
