@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_regional.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_text_measure.h"
 #include "shell/application.h"
@@ -29,6 +31,7 @@ int main(int argc, char* argv[]) {
     grocella::QtTextMeasure measure;
     grocella::QtBusyPointer pointer;
     grocella::Application app(grocella::Services{prompts, sound, files, clock, measure, pointer});
+    app.regional = grocella::regionalFromLocale(QLocale::system());
 
     grocella::MainWindow window(app);
     prompts.setParent(&window);
