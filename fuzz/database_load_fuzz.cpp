@@ -121,7 +121,7 @@ void checkBounds(const Catalogue& catalogue) {
 }
 
 // The list of a clean normal-mode load: each type's header entry followed by its items, the
-// types in list order, and the item count matching the item entries.
+// types in list order, and the entry count matching the entries of the list.
 void checkNormalList(const Catalogue& catalogue, const DbState& state) {
     int items = 0;
     int headers = 0;
@@ -133,7 +133,7 @@ void checkNormalList(const Catalogue& catalogue, const DbState& state) {
         else
             ++headers;
     }
-    check(items == state.header.items);
+    check(items + headers == state.header.items);
     check(headers == catalogue.LastType + 1);
 
     int nextHeader = 0;

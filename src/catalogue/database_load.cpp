@@ -103,6 +103,9 @@ std::int16_t Database::load() {
                 if (!typeSlot(++typeIndex) || !itemSlot(++listIndex))
                     return overflow();
                 catalogue.Types[static_cast<std::size_t>(typeIndex)] = type;
+                // The count covers every entry of the list, as the edits keep it; counting
+                // items alone would make a catalogue of types without items read as empty.
+                ++m_state.header.items;
                 ItemRec header;
                 header.kind = ItemKind::TypeHeader;
                 header.description = type.description;

@@ -48,7 +48,7 @@ TEST_F(DatabaseTest, LoadsHandMadeFileIntoTheTables) {
     EXPECT_EQ(catalogue.LastItem, 10);
     EXPECT_EQ(catalogue.LastType, 2);
     EXPECT_EQ(catalogue.LastUnit, 3);
-    EXPECT_EQ(state.header.items, 7);
+    EXPECT_EQ(state.header.items, 10); // type header entries and items
 
     const char kinds[] = "TIIITIITIIE";
     for (int i = 0; i <= 10; ++i)
@@ -89,6 +89,19 @@ TEST_F(DatabaseTest, LoadsHandMadeFileIntoTheTables) {
     EXPECT_GE(observer.resets, 1);
 }
 
+TEST_F(DatabaseTest, TypesWithoutItemsSurviveAnUpdateAndAReload) {
+    writeFile(dbPath(), join({header("A", "B", 2, 2, 1), typeRec("Dairy", "DAIR", 1, 1),
+                              typeRec("Deli", "DELI", 2, 2), marketRec('1', "One"),
+                              marketRec('2', "Two"), unitRec(""), unitRec("", 'E')}));
+    ASSERT_EQ(database.DbCtl(DB_LOAD), 0);
+    catalogue.Types[1].aislea = 5;
+    database.Changes("I", 1);
+    database.Changes("P", 0);
+    ASSERT_EQ(database.DbCtl(DB_LOAD), 0);
+    EXPECT_EQ(catalogue.LastType, 1);
+    EXPECT_EQ(catalogue.Types[1].aislea, 5);
+}
+
 TEST_F(DatabaseTest, ItemsWindowWidthIsCappedByItemsWide) {
     state.ItemsWide = 1000;
     loadSample();
@@ -114,7 +127,7 @@ TEST_F(DatabaseTest, UpdateAfterInsertRewritesFromTheItemToTheUnitEnd) {
               marketRec('1', "Fresh Foods"), marketRec('2', "Corner Market"), unitRec(""),
               unitRec("each"), unitRec("lb"), unitRec("dozen"), unitRec("", 'E')});
     EXPECT_EQ(after.substr(4 * 64), expected);
-    EXPECT_EQ(record(after, 1), std::string(header("Jan05260930", "Dec22261405", 3, 8, 4))
+    EXPECT_EQ(record(after, 1), std::string(header("Jan05260930", "Dec22261405", 3, 11, 4))
                                     .replace(27, 4, "1.36"));
     EXPECT_TRUE(hinted("m123 2 6 4"));
     EXPECT_TRUE(hinted("Database Update Completed Ok"));
@@ -356,7 +369,7 @@ TEST_F(DatabaseTest, NewVersionKeepsTheCounts) {
     loadSample();
     EXPECT_EQ(database.DbCtl(DB_NEWVERSION), 0);
     EXPECT_EQ(record(readFile(dbPath()), 1),
-              std::string(header("Dec22261405", "Dec22261405", 3, 7, 4)).replace(12, 4, "1.36").replace(27, 4, "1.36"));
+              std::string(header("Dec22261405", "Dec22261405", 3, 10, 4)).replace(12, 4, "1.36").replace(27, 4, "1.36"));
 }
 
 TEST_F(DatabaseTest, SingleListModeSortsAllItemsAndGroupsThemByFirstLetter) {
