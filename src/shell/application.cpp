@@ -25,7 +25,11 @@ Application::Application(const Services& services)
       reporter(services.prompts, sounds, flags, log, services.clock, regional, library),
       database(catalogue, db, reporter, sounds, services.files, services.clock,
                services.measure, services.pointer),
-      databaseCommands(database, catalogue, db, reporter, sounds, flags, services.pointer) {}
+      databaseCommands(database, catalogue, db, reporter, sounds, flags, services.pointer),
+      iniControl(limits, flags, catalogue, reporter, services.files, services.pointer, DataPath),
+      settingsFile(settings, catalogue, sounds, reporter, services.files, DataPath) {
+    iniControl.setListsCleared([this] { database.notifyReset(); });
+}
 
 std::string Application::checkedFolder(const std::optional<std::string>& folder,
                                        const std::string& fallback) {
@@ -68,13 +72,20 @@ void Application::start(const std::string& appPath, const std::string& commandLi
     flags.DevelopMode = options.develop;
     log.setFolder(DataPath);
 
-    reporter.setMaxMsgs(20);
-    catalogue.allocate(300, 100, 50);
+    // The limits size the tables before anything is loaded into them.
+    iniControl.setPassPhrase(passPhrase);
+    iniControl.IniCtl(INI_READ_LIMITS);
+    reporter.setMaxMsgs(limits.maxmsgs);
+    catalogue.allocate(static_cast<std::int16_t>(limits.MaxItems),
+                       static_cast<std::int16_t>(limits.MaxTypes),
+                       static_cast<std::int16_t>(limits.MaxUnits));
     db.DbFile = DataPath + "dbase";
     db.DbLoadFile = db.DbFile;
     db.version = version;
+    db.ItemsWide = limits.ItemsWide;
 
     reporter.HINT(reporter.MsgText(313));
+    settingsFile.GetIni(0);
     sounds.SoundEvent(SoundEv::Initialise);
     reportLoadResult(database.DbCtl(DB_LOAD));
     reporter.HINT(reporter.MsgText(310));
@@ -89,9 +100,11 @@ void Application::reportLoadResult(int result) {
     reporter.MyMsgOut(text, MsgFlags::Exclamation);
 }
 
-void Application::exit() {
+void Application::exit(bool writeSettings) {
     if (db.tracking.DbChanged)
         database.Changes("P", 0);
+    if (writeSettings)
+        settingsFile.WriteIni(0);
     sounds.SoundEvent(SoundEv::End);
     log.close();
 }

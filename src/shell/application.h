@@ -4,7 +4,11 @@
 #include "catalogue/database.h"
 #include "catalogue/database_commands.h"
 #include "platform/message_library.h"
+#include "settings/ini_ctl.h"
 #include "settings/regional.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/startup_limits.h"
 #include "shell/daily_log.h"
 #include "shell/reporter.h"
 #include "shell/shell_flags.h"
@@ -43,29 +47,35 @@ public:
     // with a path separator.
     void start(const std::string& appPath, const std::string& commandLine,
                const std::string& passPhrase);
-    // Writes the pending catalogue changes and closes the files.
-    void exit();
+    // Writes the pending catalogue changes and, unless told not to (a minimized main window),
+    // the settings; then closes the files.
+    void exit(bool writeSettings = true);
 
     // The data folder used when the command line names none (ends with a separator); the
     // program folder when empty.
     void setDefaultDataPath(const std::string& path) { m_defaultDataPath = path; }
 
     Services services;
+    std::string version = "1.36";
+    std::string AppPath;
+    std::string DataPath;
+    std::string HelpPath;
+
     ShellFlags flags;
     Regional regional;
+    StartupLimits limits;
     MessageLibrary library;
     SoundEvents sounds;
     DailyLog log;
     Reporter reporter;
     Catalogue catalogue;
+    Settings settings;
     DbState db;
     Database database;
     DatabaseCommands databaseCommands;
+    IniControl iniControl;
+    SettingsFile settingsFile;
 
-    std::string version = "1.36";
-    std::string AppPath;
-    std::string DataPath;
-    std::string HelpPath;
 
 private:
     // The folder of a -U or -H option when it exists, else the default after a notice.

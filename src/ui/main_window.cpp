@@ -251,7 +251,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     m_clockTimer.stop();
-    m_app.exit();
+    // Settings are kept as they were when the program ends minimized.
+    m_app.exit(!isMinimized());
     event->accept();
 }
 

@@ -89,5 +89,67 @@ TEST_F(ApplicationTest, BadFolderKeepsTheDefaultAndSwitchesNeedThePassPhrase) {
     EXPECT_TRUE(developer.flags.DevelopMode);
 }
 
+TEST_F(ApplicationTest, WithoutSettingsFileEveryDefaultHolds) {
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    EXPECT_EQ(app.catalogue.MaxItems, 300);
+    EXPECT_EQ(app.catalogue.MaxTypes, 100);
+    EXPECT_EQ(app.catalogue.MaxUnits, 50);
+    EXPECT_EQ(app.reporter.maxmsgs(), 20);
+    EXPECT_EQ(app.limits.MaxErrs, 15);
+    EXPECT_EQ(app.db.ItemsWide, 3000);
+    EXPECT_EQ(app.limits.AmtFormat, "###.00");
+    EXPECT_EQ(app.limits.CurrDigits, 2);
+    EXPECT_EQ(app.limits.TimeFormat, "h:mm AMPM");
+    EXPECT_EQ(app.catalogue.MarketNames[0], "Acme Mkt");
+    EXPECT_EQ(app.catalogue.MarketNames[1], "Zed's Market");
+    EXPECT_EQ(app.settings.CurMarket, 0);
+    EXPECT_FALSE(app.settings.PricingOn);
+    EXPECT_EQ(app.sounds.SoundSupport, 0);
+    EXPECT_EQ(app.settings.PrtFontName, "Courier");
+    EXPECT_EQ(app.settings.PrtFontSize, 12);
+    EXPECT_EQ(app.settings.PrtLeft, 5);
+    EXPECT_EQ(app.settings.PrtCols, 1);
+    for (const auto& entry : app.settings.RecentFiles)
+        EXPECT_FALSE(entry.visible);
+}
+
+TEST_F(ApplicationTest, StartAndExitKeepTheUsersLinesAndSizeTheTables) {
+    const std::string settingsFile = dataFolder() + "grocella.ini";
+    CoreFixture::writeFile(settingsFile, "; my groceries\r\n"
+                                         "[Control]\r\n"
+                                         "  MktName1 = Corner Shop \r\n"
+                                         "Pricing=-1\r\n"
+                                         "slwords=A,B\r\n"
+                                         "\r\n"
+                                         "[mine]\r\n"
+                                         "colour=green\r\n"
+                                         "[init]\r\n"
+                                         "maxitems=40\r\n"
+                                         "switches=log,trace\r\n");
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    EXPECT_EQ(app.catalogue.MaxItems, 40);
+    EXPECT_EQ(app.catalogue.Items.size(), 41u);
+    EXPECT_TRUE(app.flags.LogEnabled);
+    EXPECT_TRUE(app.flags.TraceLevel1);
+    EXPECT_EQ(app.catalogue.MarketNames[0], "Corner Shop");
+    EXPECT_TRUE(app.settings.PricingOn);
+    app.settings.PrtFontSize = 9.75;
+    app.exit();
+
+    const std::string after = CoreFixture::readFile(settingsFile);
+    EXPECT_EQ(after.rfind("; my groceries\r\n[Control]\r\n  MktName1 =Corner Shop\r\n", 0), 0u) << after;
+    EXPECT_NE(after.find("Pricing=-1\r\n"), std::string::npos);
+    EXPECT_NE(after.find("slwords=A,B\r\n"), std::string::npos);
+    EXPECT_NE(after.find("[mine]\r\ncolour=green\r\n"), std::string::npos);
+    EXPECT_NE(after.find("fontsize= 9.75\r\n"), std::string::npos);
+    EXPECT_NE(after.find("maxitems=40\r\n"), std::string::npos);
+
+    Application minimized{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer}};
+    minimized.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    minimized.settings.PrtFontSize = 20;
+    minimized.exit(/*writeSettings=*/false);
+    EXPECT_EQ(CoreFixture::readFile(settingsFile), after);
+}
+
 } // namespace
 } // namespace grocella::test
