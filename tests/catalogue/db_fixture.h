@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grocella::test {
 
@@ -91,10 +92,90 @@ public:
         itemsWidth = items;
         picksWidth = picks;
     }
+    // Line notices as "items+3" (inserted), "items-3" (removed), "items~3" (changed),
+    // "itemsSel 3", and the same with "types".
+    void itemsLineInserted(int index) override { note("items+", index); }
+    void itemsLineRemoved(int index) override { note("items-", index); }
+    void itemsLineChanged(int index) override { note("items~", index); }
+    void typesLineInserted(int index) override { note("types+", index); }
+    void typesLineRemoved(int index) override { note("types-", index); }
+    void typesLineChanged(int index) override { note("types~", index); }
+    void itemsSelectionChanged(int index) override { note("itemsSel ", index); }
+    void typesSelectionChanged(int index) override { note("typesSel ", index); }
     int resets = 0;
     int itemsWidth = -1;
     int picksWidth = -1;
+    std::vector<std::string> events;
+
+private:
+    void note(const char* what, int index) { events.push_back(what + std::to_string(index)); }
 };
+
+// The first way in which the catalogue breaks the rules of its single list, or "" when it
+// keeps them: each type's header entry at first - 1 with the type's description, its items
+// (kind "I") from first to last or none when last is 0, the types one after another in table
+// order, the end entry at LastItem, the counters within the capacities.
+inline std::string catalogueProblem(const Catalogue& catalogue) {
+    if (catalogue.LastItem < 0 || catalogue.LastItem > catalogue.MaxItems)
+        return "LastItem " + std::to_string(catalogue.LastItem) + " outside the table";
+    if (catalogue.LastType < -1 || catalogue.LastType > catalogue.MaxTypes)
+        return "LastType " + std::to_string(catalogue.LastType) + " outside the table";
+    if (catalogue.LastUnit < 0 || catalogue.LastUnit > catalogue.MaxUnits)
+        return "LastUnit " + std::to_string(catalogue.LastUnit) + " outside the table";
+    if (!catalogue.Units[0].isBlank())
+        return "unit 0 is not blank";
+    int next = 0; // where the next header entry belongs
+    for (int t = 0; t <= catalogue.LastType; ++t) {
+        const TypeRec& type = catalogue.Types[static_cast<std::size_t>(t)];
+        const std::string where = "type " + std::to_string(t) + ": ";
+        if (type.kind != ItemKind::TypeHeader)
+            return where + "kind " + type.kind;
+        if (type.first - 1 != next)
+            return where + "header at " + std::to_string(type.first - 1) + ", expected " +
+                   std::to_string(next);
+        const ItemRec& header = catalogue.Items[static_cast<std::size_t>(next)];
+        if (header.kind != ItemKind::TypeHeader || header.description != type.description)
+            return where + "no header entry at " + std::to_string(next);
+        if (type.last == 0) {
+            next = type.first;
+            continue;
+        }
+        if (type.last < type.first || type.last >= catalogue.LastItem)
+            return where + "last " + std::to_string(type.last);
+        for (int i = type.first; i <= type.last; ++i)
+            if (catalogue.Items[static_cast<std::size_t>(i)].kind != ItemKind::Item)
+                return where + "entry " + std::to_string(i) + " is not an item";
+        next = type.last + 1;
+    }
+    if (next != catalogue.LastItem)
+        return "the types end at " + std::to_string(next) + ", LastItem is " +
+               std::to_string(catalogue.LastItem);
+    if (catalogue.Items[static_cast<std::size_t>(next)].kind != ItemKind::End)
+        return "no end entry at LastItem";
+    return {};
+}
+
+// The first difference between the used parts of two catalogues' tables, or "".
+inline std::string tablesDifference(const Catalogue& a, const Catalogue& b) {
+    if (a.LastItem != b.LastItem || a.LastType != b.LastType || a.LastUnit != b.LastUnit)
+        return "counters " + std::to_string(a.LastItem) + "/" + std::to_string(a.LastType) + "/" +
+               std::to_string(a.LastUnit) + " against " + std::to_string(b.LastItem) + "/" +
+               std::to_string(b.LastType) + "/" + std::to_string(b.LastUnit);
+    for (int i = 0; i <= a.LastItem; ++i)
+        if (!(a.Items[static_cast<std::size_t>(i)] == b.Items[static_cast<std::size_t>(i)]))
+            return "entry " + std::to_string(i) + ": " +
+                   a.Items[static_cast<std::size_t>(i)].description.trimmed() + " against " +
+                   b.Items[static_cast<std::size_t>(i)].description.trimmed();
+    for (int t = 0; t <= a.LastType; ++t)
+        if (!(a.Types[static_cast<std::size_t>(t)] == b.Types[static_cast<std::size_t>(t)]))
+            return "type " + std::to_string(t);
+    for (int u = 0; u <= a.LastUnit; ++u)
+        if (!(a.Units[static_cast<std::size_t>(u)] == b.Units[static_cast<std::size_t>(u)]))
+            return "unit " + std::to_string(u);
+    if (a.MarketNames != b.MarketNames)
+        return "market names";
+    return {};
+}
 
 // The database file over a fresh catalogue in a temporary data folder.
 struct DbFixture : CoreFixture {
@@ -109,6 +190,14 @@ struct DbFixture : CoreFixture {
     // Record n (1-based) of a file's bytes.
     static std::string record(const std::string& bytes, std::size_t n) {
         return bytes.substr((n - 1) * 64, 64);
+    }
+    // Loads the database file into a catalogue of its own, as the next start would.
+    std::int16_t loadInto(Catalogue& fresh) {
+        fresh.allocate(catalogue.MaxItems, catalogue.MaxTypes, catalogue.MaxUnits);
+        DbState freshState;
+        freshState.DbFile = freshState.DbLoadFile = dbPath();
+        Database reader{fresh, freshState, reporter, sounds, files, clock, measure, pointer};
+        return reader.DbCtl(DB_LOAD);
     }
     bool hinted(const std::string& text) const {
         for (const auto& line : reporter.MsgHistory())
