@@ -1,7 +1,8 @@
 #include "catalogue/catalogue.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/text_case.h"
 
 namespace grocella {
 
@@ -33,10 +34,7 @@ std::string itemsWindowLine(const Catalogue& catalogue, int i, const std::string
     const ItemRec& entry = catalogue.Items.at(static_cast<std::size_t>(i));
     switch (entry.kind) {
     case ItemKind::TypeHeader: {
-        std::string name = entry.description.trimmed();
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return "***" + name + "***";
+        return "***" + upperCase(entry.description.trimmed()) + "***";
     }
     case ItemKind::ListHeader:
         return headerText;

@@ -1,5 +1,7 @@
 #include "catalogue/database.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue_observer.h"
 #include "catalogue/db_records.h"
 #include "platform/clock.h"
@@ -8,17 +10,15 @@
 #include "platform/file_system.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "platform/text_case.h"
 #include "shell/reporter.h"
 #include "shell/sound_events.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace grocella {
 
-Database::Database(Catalogue& catalogue, DbState& state, Reporter& reporter,
-                   SoundEvents& sounds, FileSystem& files, const Clock& clock,
-                   const TextMeasure& measure, BusyPointer& pointer)
+Database::Database(Catalogue& catalogue, DbState& state, Reporter& reporter, SoundEvents& sounds,
+                   FileSystem& files, const Clock& clock, const TextMeasure& measure,
+                   BusyPointer& pointer)
     : m_catalogue(catalogue), m_state(state), m_reporter(reporter), m_sounds(sounds),
       m_files(files), m_clock(clock), m_measure(measure), m_pointer(pointer) {}
 
@@ -200,8 +200,7 @@ std::int16_t Database::CopyFile(const std::string& source, const std::string& de
 
 void Database::Changes(std::string_view kind, std::int16_t index) {
     ChangeTracking& tracking = m_state.tracking;
-    const char letter =
-        kind.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+    const char letter = kind.empty() ? '\0' : upperCase(kind[0]);
     const bool known = kind.size() == 1;
     auto widen = [index](std::int16_t& low, std::int16_t& high) {
         low = std::min(low, index);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
 #include "catalogue/catalogue_observer.h"
 #include "catalogue/database.h"
 #include "catalogue/db_records.h"
@@ -5,24 +9,13 @@
 #include "platform/file_system.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "platform/text_case.h"
 #include "platform/text_measure.h"
 #include "shell/reporter.h"
-
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <vector>
 
 namespace grocella {
 
 namespace {
-
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 std::string trimmedField(std::string_view record, std::size_t offset, std::size_t width) {
     std::string_view field = record.substr(offset, width);

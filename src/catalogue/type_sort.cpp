@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -9,25 +8,12 @@
 #include "platform/file_system.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "platform/text_case.h"
 #include "shell/reporter.h"
 
 namespace grocella {
 
 namespace {
-
-bool lessIgnoringCase(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-std::string upperCased(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
 
 constexpr std::size_t KeyWidth = 30;
 
@@ -50,7 +36,7 @@ void Maintenance::sortType(std::string& message) {
     bool unsorted = false;
     std::string previous;
     for (int k = WorkType.first; k <= WorkType.last; ++k) {
-        std::string key = upperCased(item(k).description.raw());
+        std::string key = upperCase(item(k).description.raw());
         if (k > WorkType.first && lessIgnoringCase(key, previous))
             unsorted = true;
         previous = key;
