@@ -5,6 +5,7 @@
 #include "platform/busy_pointer.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "settings/ini_ctl.h"
 #include "shell/reporter.h"
 #include "shell/shell_flags.h"
 #include "shell/sound_events.h"
@@ -16,10 +17,10 @@ constexpr int kAutomaticUpdateCount = 50;
 }
 
 DatabaseCommands::DatabaseCommands(Database& database, Catalogue& catalogue, DbState& state,
-                                   Reporter& reporter, SoundEvents& sounds, ShellFlags& flags,
-                                   BusyPointer& pointer)
-    : m_database(database), m_catalogue(catalogue), m_state(state), m_reporter(reporter),
-      m_sounds(sounds), m_flags(flags), m_pointer(pointer) {}
+                                   IniControl& iniControl, Reporter& reporter,
+                                   SoundEvents& sounds, ShellFlags& flags, BusyPointer& pointer)
+    : m_database(database), m_catalogue(catalogue), m_state(state), m_iniControl(iniControl),
+      m_reporter(reporter), m_sounds(sounds), m_flags(flags), m_pointer(pointer) {}
 
 bool DatabaseCommands::showsDescription(int message) {
     if (!m_flags.WhatIsMode)
@@ -83,10 +84,7 @@ void DatabaseCommands::normalTypeItems() {
 void DatabaseCommands::reload(const std::string& name, bool recovering) {
     m_pointer.setBusy(true);
     m_reporter.HINT(m_reporter.MsgText(385));
-    m_catalogue.LastItem = 0;
-    m_catalogue.LastType = 0;
-    m_catalogue.LastUnit = 0;
-    m_database.notifyReset();
+    m_iniControl.IniCtl(INI_CLEAR_LISTS);
     const int result = m_database.DbCtl(DB_LOAD);
     if (result == 0) {
         m_reporter.HINT(m_reporter.MsgText(397) + name);

@@ -6,6 +6,7 @@ namespace grocella {
 
 class BusyPointer;
 class Database;
+class IniControl;
 struct Catalogue;
 struct DbState;
 class Reporter;
@@ -16,8 +17,8 @@ struct ShellFlags;
 class DatabaseCommands {
 public:
     DatabaseCommands(Database& database, Catalogue& catalogue, DbState& state,
-                     Reporter& reporter, SoundEvents& sounds, ShellFlags& flags,
-                     BusyPointer& pointer);
+                     IniControl& iniControl, Reporter& reporter, SoundEvents& sounds,
+                     ShellFlags& flags, BusyPointer& pointer);
 
     // File menu, FileProc(0), (1), (3), (4).
     void updateDatabase();
@@ -39,6 +40,7 @@ private:
     Database& m_database;
     Catalogue& m_catalogue;
     DbState& m_state;
+    IniControl& m_iniControl;
     Reporter& m_reporter;
     SoundEvents& m_sounds;
     ShellFlags& m_flags;

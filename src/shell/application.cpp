@@ -25,9 +25,12 @@ Application::Application(const Services& services)
       reporter(services.prompts, sounds, flags, log, services.clock, regional, library),
       database(catalogue, db, reporter, sounds, services.files, services.clock,
                services.measure, services.pointer),
-      databaseCommands(database, catalogue, db, reporter, sounds, flags, services.pointer),
       iniControl(limits, flags, catalogue, reporter, services.files, services.pointer, DataPath),
-      settingsFile(settings, catalogue, sounds, reporter, services.files, DataPath) {
+      databaseCommands(database, catalogue, db, iniControl, reporter, sounds, flags,
+                       services.pointer),
+      settingsFile(settings, catalogue, sounds, reporter, services.files, DataPath),
+      maintenance(catalogue, database, db, reporter, sounds, services.files, services.pointer,
+                  flags, limits, regional) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
 }
 

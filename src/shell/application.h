@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
 #include "catalogue/database_commands.h"
+#include "catalogue/maintenance.h"
 #include "platform/message_library.h"
 #include "settings/ini_ctl.h"
 #include "settings/regional.h"
@@ -72,9 +73,10 @@ public:
     Settings settings;
     DbState db;
     Database database;
-    DatabaseCommands databaseCommands;
     IniControl iniControl;
+    DatabaseCommands databaseCommands;
     SettingsFile settingsFile;
+    Maintenance maintenance;
 
 
 private:

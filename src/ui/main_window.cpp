@@ -92,6 +92,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent)
             &TypesListModel::resetFromCatalogue);
     connect(m_notifier, &CatalogueNotifier::widthsChanged, this, &MainWindow::setCatalogueWidths);
     m_app.database.setObserver(m_notifier);
+    m_app.maintenance.setObserver(m_notifier);
     m_app.reporter.setHintLine(m_hintLabel);
 
     resize(1000, 700);
@@ -100,6 +101,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent)
 MainWindow::~MainWindow() {
     m_app.reporter.setHintLine(nullptr);
     m_app.database.setObserver(nullptr);
+    m_app.maintenance.setObserver(nullptr);
 }
 
 QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QListView* list) {

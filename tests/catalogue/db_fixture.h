@@ -6,6 +6,8 @@
 #include "catalogue/database_commands.h"
 #include "platform/busy_pointer.h"
 #include "platform/text_measure.h"
+#include "settings/ini_ctl.h"
+#include "settings/startup_limits.h"
 #include "support/core_fixture.h"
 
 #include <cstdint>
@@ -180,6 +182,7 @@ inline std::string tablesDifference(const Catalogue& a, const Catalogue& b) {
 // The database file over a fresh catalogue in a temporary data folder.
 struct DbFixture : CoreFixture {
     DbFixture() {
+        iniControl.setListsCleared([this] { database.notifyReset(); });
         catalogue.allocate(300, 100, 50);
         state.DbFile = folder.path() + "dbase";
         state.DbLoadFile = state.DbFile;
@@ -212,7 +215,11 @@ struct DbFixture : CoreFixture {
     NoBusyPointer pointer;
     RecordingObserver observer;
     Database database{catalogue, state, reporter, sounds, files, clock, measure, pointer};
-    DatabaseCommands commands{database, catalogue, state, reporter, sounds, flags, pointer};
+    StartupLimits limits;
+    std::string dataPath = folder.path();
+    IniControl iniControl{limits, flags, catalogue, reporter, files, pointer, dataPath};
+    DatabaseCommands commands{database,  catalogue, state, iniControl, reporter,
+                              sounds,    flags,     pointer};
 };
 
 } // namespace grocella::test
