@@ -13,6 +13,7 @@ struct Regional {
     char decimalSeparator = '.';
     char thousandsSeparator = ',';
     std::string currencySymbol = "$";
+    int currencyPosition = 0; // where the symbol goes: 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
 };
 
 } // namespace grocella

@@ -14,18 +14,23 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace grocella::test {
 
-// Message boxes answered from a script; every box shown is recorded.
+// Message boxes and input boxes answered from a script; every box shown is recorded.
 class ScriptedPrompts final : public Prompts {
 public:
     struct Box {
         std::string text;
         int flags;
         std::string caption;
+    };
+    struct Input {
+        InputRequest request;
+        std::string offered; // the text the box showed
     };
     int messageBox(const std::string& text, int flags, const std::string& caption) override {
         boxes.push_back({text, flags, caption});
@@ -35,8 +40,22 @@ public:
         answers.pop_front();
         return answer;
     }
+    bool inputBox(const InputRequest& request, std::string& text) override {
+        inputBoxes.push_back({request, text});
+        if (inputs.empty())
+            return false;
+        const std::optional<std::string> answer = inputs.front();
+        inputs.pop_front();
+        if (answer)
+            text = *answer;
+        return answer.has_value();
+    }
     std::deque<int> answers;
     std::vector<Box> boxes;
+    // The input box's answers: the text left in the box and OK, or nullopt for Cancel. The
+    // box cancels when the script is empty.
+    std::deque<std::optional<std::string>> inputs;
+    std::vector<Input> inputBoxes;
 };
 
 // Records what would sound.

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/cp1252.h"
+#include "ui/input_dialog.h"
 
 namespace grocella {
 
@@ -30,7 +31,7 @@ QMessageBox::Icon iconOf(int flags) {
     }
 }
 
-// The buttons in their order on the box; the first one is the default.
+// The buttons in their order on the box.
 QList<QMessageBox::StandardButton> buttonsOf(int flags) {
     switch (flags & MsgFlags::ButtonMask) {
     case MsgFlags::OkCancel:
@@ -67,8 +68,21 @@ int QtPrompts::messageBox(const std::string& text, int flags, const std::string&
     const QList<QMessageBox::StandardButton> buttons = buttonsOf(flags);
     for (const QMessageBox::StandardButton button : buttons)
         box.addButton(button);
-    box.setDefaultButton(buttons.front());
+    const bool second = (flags & MsgFlags::DefaultButton2) != 0 && buttons.size() > 1;
+    box.setDefaultButton(second ? buttons[1] : buttons.front());
     return answerOf(box.exec());
+}
+
+bool QtPrompts::inputBox(const InputRequest& request, std::string& text) {
+    InputDialog dialog(m_parent);
+    dialog.setWindowTitle(fromCp1252(request.caption));
+    dialog.setPrompt(fromCp1252(request.prompt));
+    dialog.setButtonTexts(fromCp1252(request.okText), fromCp1252(request.cancelText));
+    dialog.setText(fromCp1252(text));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = utf8ToCp1252(dialog.text().toStdString());
+    return true;
 }
 
 } // namespace grocella

@@ -8,13 +8,15 @@ class QWidget;
 
 namespace grocella {
 
-// Message boxes over QMessageBox. Texts arrive in the Windows character set.
+// Message boxes over QMessageBox and the program's own input box. Texts arrive and leave in
+// the Windows character set.
 class QtPrompts final : public Prompts {
 public:
     // The window the boxes are centred over and modal to; none until the main window exists.
     void setParent(QWidget* parent) { m_parent = parent; }
 
     int messageBox(const std::string& text, int flags, const std::string& caption) override;
+    bool inputBox(const InputRequest& request, std::string& text) override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "platform/busy_pointer.h"
+#include "settings/settings.h"
+#include "shell/reporter.h"
+#include "shell/shell_flags.h"
+#include "shell/sound_events.h"
+#include "shopping/pick_line.h"
+#include "shopping/picking.h"
+#include "shopping/shopping_list.h"
+
+namespace grocella {
+
+namespace {
+
+// The key an entry sorts by: the current market's aisle at offset 3, the entry from its
+// description on at offset 7, and its quantity at the end, so that entries order by aisle,
+// then description, comment and the remaining fields, and last by quantity.
+constexpr std::size_t SortKeyLength = 94;
+constexpr std::size_t KeyAisle = 3;
+constexpr std::size_t KeyBody = 7;
+constexpr std::size_t BodyLength = 81;
+constexpr std::size_t KeyQuantity = 88;
+
+std::string sortKey(const std::string& line, int market) {
+    std::string key(SortKeyLength, ' ');
+    const std::string aisle = pickField(line, PickField::aisle(market));
+    key.replace(KeyAisle, aisle.size(), aisle);
+    // A line of another length is keyed on its last 81 and its first 6 characters.
+    const std::size_t body = std::min(line.size(), BodyLength);
+    key.replace(KeyBody, body, line, line.size() - body, body);
+    const std::size_t quantity = std::min(line.size(), PickField::Quantity.width);
+    key.replace(KeyQuantity, quantity, line, 0, quantity);
+    return key;
+}
+
+std::string lineOfKey(const std::string& key) {
+    return key.substr(KeyQuantity, PickField::Quantity.width) + " " +
+           key.substr(KeyBody, BodyLength);
+}
+
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+}
+
+class BusyScope {
+public:
+    explicit BusyScope(BusyPointer& pointer) : m_pointer(pointer) { m_pointer.setBusy(true); }
+    ~BusyScope() { m_pointer.setBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    BusyPointer& m_pointer;
+};
+
+} // namespace
+
+void Picking::SortPicks() {
+    try {
+        sortPicks();
+    } catch (const std::exception& error) {
+        reportFailure("SORT PICKS", error);
+    }
+}
+
+void Picking::sortPicks() {
+    if (m_flags.WhatIsMode) {
+        m_reporter.HINT(m_reporter.MsgText(98));
+        return;
+    }
+    if (m_list.size() >= 2) {
+        const BusyScope busy(m_pointer);
+        std::vector<std::string> keys;
+        keys.reserve(m_list.lines().size());
+        for (const std::string& line : m_list.lines())
+            keys.push_back(sortKey(line, m_settings.CurMarket));
+        std::stable_sort(keys.begin(), keys.end(), lessIgnoringCase);
+        std::vector<std::string> sorted;
+        sorted.reserve(keys.size());
+        for (const std::string& key : keys)
+            sorted.push_back(lineOfKey(key));
+        m_list.replaceAll(std::move(sorted));
+        m_list.ListChanged = true;
+    }
+    m_list.ListSorted = true;
+    m_sounds.SoundEvent(SoundEv::Ok);
+    m_reporter.HINT(m_reporter.MsgText(118) +
+                    m_catalogue.MarketNames.at(static_cast<std::size_t>(m_settings.CurMarket)));
+}
+
+} // namespace grocella

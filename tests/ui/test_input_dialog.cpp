@@ -1,0 +1,124 @@
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/prompts.h"
+#include "platform/qt/qt_prompts.h"
+#include "ui/input_dialog.h"
+
+using namespace grocella;
+
+// The input box and the message boxes as the core reaches them, through QtPrompts.
+class TestInputDialog : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs what the user does once the modal box is up. A box that a failed check left open
+    // is closed, so that the test goes on.
+    template <typename Box> static void whenShown(std::function<void(Box*)> user) {
+        QTimer::singleShot(0, [user] {
+            auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            user(box);
+            if (box->isVisible())
+                box->reject();
+        });
+    }
+    static QLineEdit* inputOf(QWidget* dialog) {
+        return dialog->findChild<QLineEdit*>(QStringLiteral("inputLineEdit"));
+    }
+
+    const InputRequest m_request{"Which item?", "Find Item", "&Ok", "&Cancel"};
+    QtPrompts m_prompts;
+
+private slots:
+    void showsTheRequestWithTheOfferedTextSelected() {
+        whenShown<InputDialog>([](InputDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Find Item"));
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("promptLabel"))->text(),
+                     QStringLiteral("Which item?"));
+            QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->text(),
+                     QStringLiteral("&Ok"));
+            QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(),
+                     QStringLiteral("&Cancel"));
+            QLineEdit* input = inputOf(dialog);
+            QTRY_VERIFY(input->hasFocus());
+            QTRY_COMPARE(input->selectedText(), QStringLiteral("Milk"));
+            QTest::keyClicks(input, QStringLiteral("Bread"));
+            QTest::keyClick(input, Qt::Key_Return);
+        });
+        std::string text = "Milk";
+        QVERIFY(m_prompts.inputBox(m_request, text));
+        QCOMPARE(QString::fromStdString(text), QStringLiteral("Bread"));
+    }
+
+    void aMouseClickIntoTheLineSelectsItsWholeText() {
+        whenShown<InputDialog>([](InputDialog* dialog) {
+            QLineEdit* input = inputOf(dialog);
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
+            ok->setFocus();
+            QTRY_VERIFY(ok->hasFocus());
+            QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(2, input->height() / 2));
+            QTRY_COMPARE(input->selectedText(), QStringLiteral("two words"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        std::string text = "two words";
+        QVERIFY(m_prompts.inputBox(m_request, text));
+        QCOMPARE(QString::fromStdString(text), QStringLiteral("two words"));
+    }
+
+    void cancelEscapeAndClosingAllCancel() {
+        const std::function<void(InputDialog*)> ways[] = {
+            [](InputDialog* dialog) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cancelButton")),
+                                  Qt::LeftButton);
+            },
+            [](InputDialog* dialog) { QTest::keyClick(inputOf(dialog), Qt::Key_Escape); },
+            [](InputDialog* dialog) { dialog->close(); },
+        };
+        for (const auto& way : ways) {
+            whenShown<InputDialog>([way](InputDialog* dialog) {
+                QTest::keyClicks(inputOf(dialog), QStringLiteral("typed"));
+                way(dialog);
+            });
+            std::string text = "offered";
+            QVERIFY(!m_prompts.inputBox(m_request, text));
+            QCOMPARE(QString::fromStdString(text), QStringLiteral("offered"));
+        }
+    }
+
+    void textsCrossTheBoxInTheWindowsCharacterSet() {
+        whenShown<InputDialog>([](InputDialog* dialog) {
+            QLineEdit* input = inputOf(dialog);
+            QCOMPARE(input->text(), QStringLiteral("Cr\u00e8me"));
+            input->setText(QStringLiteral("Cr\u00eape"));
+            QTest::keyClick(input, Qt::Key_Return);
+        });
+        std::string text = "Cr\xe8me";
+        QVERIFY(m_prompts.inputBox(m_request, text));
+        QCOMPARE(text, std::string("Cr\xeape"));
+    }
+
+    void theSecondButtonCanBeTheDefaultOfAMessageBox() {
+        for (const bool second : {false, true}) {
+            whenShown<QMessageBox>([second](QMessageBox* box) {
+                QCOMPARE(box->defaultButton(),
+                         box->button(second ? QMessageBox::No : QMessageBox::Yes));
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            const int flags = MsgFlags::YesNo + (second ? MsgFlags::DefaultButton2 : 0);
+            QCOMPARE(m_prompts.messageBox("Add it again?", flags, "Grocella"),
+                     second ? MsgAnswer::No : MsgAnswer::Yes);
+        }
+    }
+};
+
+QTEST_MAIN(TestInputDialog)
+#include "test_input_dialog.moc"
