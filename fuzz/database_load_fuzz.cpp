@@ -60,6 +60,7 @@ public:
 class OkPrompts final : public Prompts {
 public:
     int messageBox(const std::string&, int, const std::string&) override { return MsgAnswer::Ok; }
+    bool inputBox(const InputRequest&, std::string&) override { return false; }
 };
 
 class SilentSound final : public Sound {

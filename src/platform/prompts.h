@@ -42,9 +42,8 @@ public:
     // Shows text with the buttons and icon of flags under caption; returns the answer code.
     virtual int messageBox(const std::string& text, int flags, const std::string& caption) = 0;
     // Asks for one line of text. text comes in as the answer offered (shown all selected) and
-    // goes out as the answer typed; false when the user cancelled. A desktop without an input
-    // box answers as if cancelled.
-    virtual bool inputBox(const InputRequest& /*request*/, std::string& /*text*/) { return false; }
+    // goes out as the answer typed; false when the user cancelled.
+    virtual bool inputBox(const InputRequest& request, std::string& text) = 0;
 };
 
 } // namespace grocella

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "platform/text_case.h"
 #include "platform/trim.h"
 #include "shell/input_get.h"
 #include "shell/reporter.h"
@@ -20,12 +20,6 @@
 namespace grocella {
 
 namespace {
-
-std::string upperCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 // Days from 1 January 1970 to a date of the proleptic Gregorian calendar.
 std::int64_t daysFromCivil(std::int64_t year, int month, int day) {
@@ -52,7 +46,7 @@ std::int64_t scaledDateSerial(const DateTime& time) {
 } // namespace
 
 void Picking::setAccessWord(std::string word) {
-    m_accessWord = upperCased(std::move(word));
+    m_accessWord = upperCase(std::move(word));
 }
 
 bool Picking::isAccessWord(const std::string& upperText) const {
@@ -93,7 +87,7 @@ void Picking::findItem(int mode) {
         return;
     }
 
-    const std::string text = upperCased(m_list.FindText);
+    const std::string text = upperCase(m_list.FindText);
     if (isAccessWord(text)) {
         openDeveloperMenus();
         return;
@@ -135,7 +129,7 @@ int Picking::searchItems(const std::string& upperText, int first, int last) cons
     const std::string endText = m_reporter.MsgText(86);
     for (int i = first; i <= last; ++i) {
         const std::string line = itemsWindowLine(m_catalogue, i, headerText, endText);
-        if (upperCased(line).find(upperText) != std::string::npos)
+        if (upperCase(line).find(upperText) != std::string::npos)
             return i;
     }
     return -1;

@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "platform/busy_pointer.h"
+#include "platform/text_case.h"
 #include "settings/settings.h"
 #include "shell/reporter.h"
 #include "shell/shell_flags.h"
@@ -42,12 +42,6 @@ std::string sortKey(const std::string& line, int market) {
 std::string lineOfKey(const std::string& key) {
     return key.substr(KeyQuantity, PickField::Quantity.width) + " " +
            key.substr(KeyBody, BodyLength);
-}
-
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 class BusyScope {

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/prompts.h"
+#include "support/core_fixture.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
 #include "shell/application.h"
@@ -26,26 +27,6 @@
 using namespace grocella;
 
 namespace {
-
-// Message boxes answered from a script (No to a Yes/No question when the script is empty).
-class ScriptedPrompts final : public Prompts {
-public:
-    struct Box {
-        std::string text;
-        int flags;
-    };
-    int messageBox(const std::string& text, int flags, const std::string&) override {
-        boxes.push_back({text, flags});
-        if (answers.empty())
-            return (flags & MsgFlags::ButtonMask) == MsgFlags::YesNo ? MsgAnswer::No
-                                                                     : MsgAnswer::Ok;
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<int> answers;
-    std::vector<Box> boxes;
-};
 
 class SilentSound final : public Sound {
 public:
@@ -127,7 +108,7 @@ struct Program {
     std::string message(int n) const { return app.reporter.MsgText(n); }
 
     QTemporaryDir dataDir;
-    ScriptedPrompts prompts;
+    grocella::test::ScriptedPrompts prompts;
     SilentSound sound;
     PosixFileSystem files;
     FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9, 2}};
