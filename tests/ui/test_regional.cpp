@@ -34,6 +34,8 @@ private slots:
         const grocella::Regional german = grocella::regionalFromLocale(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(german.decimalSeparator, ',');
         QCOMPARE(german.thousandsSeparator, '.');
+        QCOMPARE(us.currencyPosition, 0);
+        QCOMPARE(german.currencyPosition, 3);
     }
 };
 

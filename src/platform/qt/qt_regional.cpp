@@ -43,6 +43,25 @@ std::string programDatePattern(const std::string& qtPattern) {
     return out;
 }
 
+namespace {
+
+// Where the locale puts its currency symbol: 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $".
+int currencyPosition(const QLocale& locale) {
+    const QString sample = locale.toCurrencyString(1.0);
+    const QString symbol = locale.currencySymbol();
+    const qsizetype at = symbol.isEmpty() ? -1 : sample.indexOf(symbol);
+    const qsizetype digit = sample.indexOf(QLatin1Char('1'));
+    if (at < 0 || digit < 0)
+        return 0;
+    if (at < digit) {
+        const qsizetype after = at + symbol.size();
+        return after < sample.size() && sample.at(after).isSpace() ? 2 : 0;
+    }
+    return at > 0 && sample.at(at - 1).isSpace() ? 3 : 1;
+}
+
+} // namespace
+
 Regional regionalFromLocale(const QLocale& locale) {
     Regional regional;
     regional.shortDate = programDatePattern(locale.dateFormat(QLocale::ShortFormat).toStdString());
@@ -53,6 +72,7 @@ Regional regionalFromLocale(const QLocale& locale) {
     regional.decimalSeparator = decimal.size() == 1 ? utf8ToCp1252(decimal.toStdString())[0] : '.';
     regional.thousandsSeparator = group.size() == 1 ? utf8ToCp1252(group.toStdString())[0] : ',';
     regional.currencySymbol = utf8ToCp1252(locale.currencySymbol().toStdString());
+    regional.currencyPosition = currencyPosition(locale);
     return regional;
 }
 
