@@ -32,6 +32,9 @@ int main(int argc, char* argv[]) {
     grocella::QtBusyPointer pointer;
     grocella::Application app(grocella::Services{prompts, sound, files, clock, measure, pointer});
     app.regional = grocella::regionalFromLocale(QLocale::system());
+    // The find command's developer access word is a value of the installation.
+    if (const char* accessWord = std::getenv("GROCELLA_ACCESSWORD"))
+        app.picking.setAccessWord(accessWord);
 
     grocella::MainWindow window(app);
     prompts.setParent(&window);

@@ -30,7 +30,11 @@ Application::Application(const Services& services)
                        services.pointer),
       settingsFile(settings, catalogue, sounds, reporter, services.files, DataPath),
       maintenance(catalogue, database, db, reporter, sounds, services.files, services.pointer,
-                  flags, limits, regional) {
+                  flags, limits, regional),
+      input(services.prompts, sounds, reporter),
+      totals(shoppingList, settings, limits, regional, reporter),
+      picking(catalogue, shoppingList, totals, settings, flags, reporter, sounds, input,
+              services.pointer, services.clock) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
 }
 

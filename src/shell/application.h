@@ -11,9 +11,13 @@
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
 #include "shell/daily_log.h"
+#include "shell/input_get.h"
 #include "shell/reporter.h"
 #include "shell/shell_flags.h"
 #include "shell/sound_events.h"
+#include "shopping/picking.h"
+#include "shopping/shopping_list.h"
+#include "shopping/totals.h"
 
 #include <optional>
 #include <string>
@@ -77,6 +81,10 @@ public:
     DatabaseCommands databaseCommands;
     SettingsFile settingsFile;
     Maintenance maintenance;
+    InputBox input;
+    ShoppingList shoppingList;
+    Totals totals;
+    Picking picking;
 
 
 private:
