@@ -1,0 +1,117 @@
+// The shopping-list commands of the File menu, the recent-file items, and what the list files
+// do at start-up and shutdown.
+
+#include "platform/prompts.h"
+#include "settings/settings.h"
+#include "shell/reporter.h"
+#include "shell/shell_flags.h"
+#include "shell/sound_events.h"
+#include "shopping/list_files.h"
+#include "shopping/shopping_list.h"
+
+namespace grocella {
+
+void ListFiles::FileShopList(int n, const std::string& recentPath) {
+    Reporter& reporter = m_services.reporter;
+    switch (n) {
+    case ShopListCmd::New:
+    case ShopListCmd::Fetch:
+    case ShopListCmd::Merge:
+    case ShopListCmd::FetchRecent:
+        changeList(n, recentPath);
+        break;
+    case ShopListCmd::Save:
+        if (m_services.flags.WhatIsMode)
+            reporter.HINT(reporter.MsgText(458));
+        else
+            MaintSL(SL_SAVE);
+        break;
+    case ShopListCmd::SaveAs:
+        if (m_services.flags.WhatIsMode)
+            reporter.HINT(reporter.MsgText(459));
+        else
+            MaintSL(SL_SAVEAS);
+        break;
+    default:
+        break;
+    }
+}
+
+void ListFiles::changeList(int n, const std::string& recentPath) {
+    Reporter& reporter = m_services.reporter;
+    SoundEvents& sounds = m_services.sounds;
+    if (m_services.flags.WhatIsMode) {
+        reporter.HINT(reporter.MsgText(n == ShopListCmd::New     ? 430
+                                       : n == ShopListCmd::Merge ? 442
+                                                                 : 439));
+        return;
+    }
+    // Merging keeps the current list, so only the others offer to save it first.
+    if (m_services.list.ListChanged && n != ShopListCmd::Merge) {
+        const int answer = reporter.MyMsgBox(reporter.MsgText(337), MsgFlags::YesNoCancel);
+        bool goOn = answer == MsgAnswer::No;
+        if (answer == MsgAnswer::Yes) {
+            MaintSL(SL_SAVEAS);
+            goOn = SLResult == SlResult::Done;
+        }
+        if (!goOn) {
+            sounds.SoundEvent(SoundEv::Cancel);
+            reporter.HINT(reporter.MsgText(338));
+            return;
+        }
+    }
+
+    if (n == ShopListCmd::New) {
+        MaintSL(SL_NEW);
+        sounds.SoundEvent(SoundEv::Ok);
+        reporter.HINT(reporter.MsgText(335));
+        return;
+    }
+    if (n == ShopListCmd::Fetch) {
+        MaintSL(SL_FETCH);
+    } else if (n == ShopListCmd::Merge) {
+        MaintSL(SL_MERGE);
+    } else {
+        ListTitle = "Recent.SML";
+        ListFile = recentPath;
+        MaintSL(SL_FETCHLAST);
+    }
+    sounds.SoundEvent(SLResult == SlResult::Done            ? SoundEv::Ok
+                      : SLResult == SlResult::DialogStopped ? SoundEv::Cancel
+                                                            : SoundEv::Exclaim);
+}
+
+void ListFiles::RecentFile(int k) {
+    if (k < 1 || k > kRecentFileCount)
+        return;
+    Reporter& reporter = m_services.reporter;
+    if (m_services.flags.WhatIsMode) {
+        reporter.HINT(reporter.MsgText(491));
+        return;
+    }
+    FileShopList(ShopListCmd::FetchRecent, m_services.settings.recentFilePath(k));
+}
+
+void ListFiles::fetchAtStartup() {
+    DefaultListFile = m_dataPath + DefaultListTitle;
+    ListTitle = DefaultListTitle;
+    ListFile = DefaultListFile;
+    MaintSL(SL_FETCHLAST);
+    if (SLResult != SlResult::Done)
+        MaintSL(SL_NEW);
+    m_services.list.ListChanged = false;
+}
+
+void ListFiles::saveAtShutdown() {
+    Reporter& reporter = m_services.reporter;
+    if (ListFile != DefaultListFile && m_services.list.ListChanged &&
+        reporter.MyMsgBox(reporter.MsgText(362) + "\r\n" + ListFile, MsgFlags::YesNo) ==
+            MsgAnswer::Yes)
+        MaintSL(SL_SAVEAS);
+    reporter.HINT(reporter.MsgText(404));
+    ListFile = DefaultListFile;
+    ListTitle = DefaultListTitle;
+    guarded(SL_SAVE, [this] { save(SL_SAVE, true); });
+}
+
+} // namespace grocella
