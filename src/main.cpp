@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/qt/qt_busy_pointer.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_regional.h"
 #include "platform/qt/qt_sound.h"
@@ -30,7 +31,8 @@ int main(int argc, char* argv[]) {
     grocella::SystemClock clock;
     grocella::QtTextMeasure measure;
     grocella::QtBusyPointer pointer;
-    grocella::Application app(grocella::Services{prompts, sound, files, clock, measure, pointer});
+    grocella::QtFileDialogs dialogs;
+    grocella::Application app(grocella::Services{prompts, sound, files, clock, measure, pointer, dialogs});
     app.regional = grocella::regionalFromLocale(QLocale::system());
     // The find command's developer access word is a value of the installation.
     if (const char* accessWord = std::getenv("GROCELLA_ACCESSWORD"))
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
 
     grocella::MainWindow window(app);
     prompts.setParent(&window);
+    dialogs.setParent(&window);
     measure.setFont(window.listFont());
 
     // The arguments are taken as the bytes they came in, so that folder names reach the file

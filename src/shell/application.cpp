@@ -34,7 +34,11 @@ Application::Application(const Services& services)
       input(services.prompts, sounds, reporter),
       totals(shoppingList, settings, limits, regional, reporter),
       picking(catalogue, shoppingList, totals, settings, flags, reporter, sounds, input,
-              services.pointer, services.clock) {
+              services.pointer, services.clock),
+      listFiles(ListFilesServices{shoppingList, totals, settingsFile, settings, flags, reporter,
+                                  sounds, services.files, services.dialogs, services.clock,
+                                  regional, limits},
+                version, DataPath) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
 }
 
@@ -95,6 +99,7 @@ void Application::start(const std::string& appPath, const std::string& commandLi
     settingsFile.GetIni(0);
     sounds.SoundEvent(SoundEv::Initialise);
     reportLoadResult(database.DbCtl(DB_LOAD));
+    listFiles.fetchAtStartup();
     reporter.HINT(reporter.MsgText(310));
 }
 
@@ -110,8 +115,13 @@ void Application::reportLoadResult(int result) {
 void Application::exit(bool writeSettings) {
     if (db.tracking.DbChanged)
         database.Changes("P", 0);
-    if (writeSettings)
+    listFiles.saveAtShutdown();
+    if (writeSettings) {
+        reporter.HINT(reporter.MsgText(403));
         settingsFile.WriteIni(0);
+    } else {
+        reporter.HINT(reporter.MsgText(383));
+    }
     sounds.SoundEvent(SoundEv::End);
     log.close();
 }

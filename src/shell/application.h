@@ -15,6 +15,7 @@
 #include "shell/reporter.h"
 #include "shell/shell_flags.h"
 #include "shell/sound_events.h"
+#include "shopping/list_files.h"
 #include "shopping/picking.h"
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
@@ -26,6 +27,7 @@ namespace grocella {
 
 class BusyPointer;
 class Clock;
+class FileDialogs;
 class FileSystem;
 class Prompts;
 class Sound;
@@ -40,6 +42,7 @@ struct Services {
     const Clock& clock;
     const TextMeasure& measure;
     BusyPointer& pointer;
+    FileDialogs& dialogs;
 };
 
 // Owns every part of the program's state and runs the start-up and exit of the core.
@@ -48,12 +51,12 @@ public:
     explicit Application(const Services& services);
 
     // Works out the folders and switches from the command line, reads the message library
-    // from appPath, sizes the tables and loads the catalogue. appPath and the folders end
-    // with a path separator.
+    // from appPath, the limits and the settings, sizes the tables, loads the catalogue and
+    // fetches the default shopping list. appPath and the folders end with a path separator.
     void start(const std::string& appPath, const std::string& commandLine,
                const std::string& passPhrase);
-    // Writes the pending catalogue changes and, unless told not to (a minimized main window),
-    // the settings; then closes the files.
+    // Writes the pending catalogue changes, saves the list (so the next start finds it) and,
+    // unless told not to (a minimized main window), the settings; then closes the files.
     void exit(bool writeSettings = true);
 
     // The data folder used when the command line names none (ends with a separator); the
@@ -85,6 +88,7 @@ public:
     ShoppingList shoppingList;
     Totals totals;
     Picking picking;
+    ListFiles listFiles;
 
 
 private:

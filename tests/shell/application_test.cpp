@@ -1,5 +1,6 @@
 #include "catalogue/db_fixture.h"
 #include "shell/application.h"
+#include "support/scripted_file_dialogs.h"
 #include "test_config.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ protected:
     CoreFixture edges;
     FixedPitchMeasure measure;
     NoBusyPointer pointer;
-    Application app{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer}};
+    ScriptedFileDialogs dialogs;
+    Application app{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
 };
 
 TEST_F(ApplicationTest, StartWithLogWritesTheLoadToTheDailyLogAndExitLeavesTheCatalogue) {
@@ -60,7 +62,7 @@ TEST_F(ApplicationTest, LoadFailuresAreReportedWithTheirMessages) {
         TempFolder folder;
         if (!c.bytes.empty())
             CoreFixture::writeFile(folder.path() + "dbase", c.bytes);
-        Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer}};
+        Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
         edges.prompts.boxes.clear();
         fresh.start(programFolder.path(), "-u[" + folder.path(), "");
         ASSERT_EQ(edges.prompts.boxes.size(), 1u) << c.message;
@@ -83,7 +85,7 @@ TEST_F(ApplicationTest, BadFolderKeepsTheDefaultAndSwitchesNeedThePassPhrase) {
     EXPECT_FALSE(app.flags.DebugMode);
     EXPECT_FALSE(app.flags.DevelopMode);
 
-    Application developer{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer}};
+    Application developer{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
     developer.start(programFolder.path(), "-U[" + dataFolder() + "] debug DEVELOP open sesame1", "Open Sesame1");
     EXPECT_TRUE(developer.flags.DebugMode);
     EXPECT_TRUE(developer.flags.DevelopMode);
@@ -144,11 +146,30 @@ TEST_F(ApplicationTest, StartAndExitKeepTheUsersLinesAndSizeTheTables) {
     EXPECT_NE(after.find("fontsize= 9.75\r\n"), std::string::npos);
     EXPECT_NE(after.find("maxitems=40\r\n"), std::string::npos);
 
-    Application minimized{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer}};
+    Application minimized{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
     minimized.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
     minimized.settings.PrtFontSize = 20;
     minimized.exit(/*writeSettings=*/false);
     EXPECT_EQ(CoreFixture::readFile(settingsFile), after);
+}
+
+TEST_F(ApplicationTest, TheDefaultListIsFetchedAtStartAndSavedAtExit) {
+    const std::string entry = std::string("2     Milk") + std::string(27, ' ') + " " +
+                              std::string(30, ' ') + "01001000249012000239";
+    ASSERT_EQ(entry.size(), 88u);
+    const std::string foreign = "1     a line from elsewhere";
+    CoreFixture::writeFile(dataFolder() + "SHOPPING.SML",
+                           "SLHDRMar012409151.20Mar022410001.21   $0.00   $0.00\n" + entry +
+                               "\n" + foreign + "\n");
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    ASSERT_EQ(app.shoppingList.size(), 2);
+    EXPECT_FALSE(app.shoppingList.ListChanged);
+    app.exit();
+
+    const std::string saved = CoreFixture::readFile(dataFolder() + "SHOPPING.SML");
+    EXPECT_EQ(saved.substr(0, 20), "SLHDRMar012409151.20");
+    EXPECT_EQ(saved.substr(31, 4), "1.36");
+    EXPECT_EQ(saved.substr(51), "\r\n" + entry + "\r\n" + foreign + "\r\n");
 }
 
 } // namespace

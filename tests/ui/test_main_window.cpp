@@ -18,6 +18,7 @@
 #include "platform/file_system.h"
 #include "platform/prompts.h"
 #include "support/core_fixture.h"
+#include "support/scripted_file_dialogs.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
 #include "shell/application.h"
@@ -109,12 +110,13 @@ struct Program {
 
     QTemporaryDir dataDir;
     grocella::test::ScriptedPrompts prompts;
+    grocella::test::ScriptedFileDialogs dialogs;
     SilentSound sound;
     PosixFileSystem files;
     FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9, 2}};
     FixedPitchMeasure measure;
     NoBusyPointer pointer;
-    Application app{Services{prompts, sound, files, clock, measure, pointer}};
+    Application app{Services{prompts, sound, files, clock, measure, pointer, dialogs}};
     MainWindow window{app};
 };
 
