@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     grocella::SystemClock clock;
     grocella::QtTextMeasure measure;
     grocella::QtBusyPointer pointer;
-    grocella::QtFileDialogs dialogs;
+    grocella::QtFileDialogs dialogs(prompts);
     grocella::Application app(grocella::Services{prompts, sound, files, clock, measure, pointer, dialogs});
     app.regional = grocella::regionalFromLocale(QLocale::system());
     // The find command's developer access word is a value of the installation.

@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +15,7 @@
 
 #include "platform/file_dialogs.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "support/core_fixture.h"
 
 using namespace grocella;
 
@@ -68,7 +68,8 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QtFileDialogs m_dialogs;
+    grocella::test::ScriptedPrompts m_prompts;
+    QtFileDialogs m_dialogs{m_prompts};
 
 private slots:
     void init() {
@@ -128,19 +129,17 @@ private slots:
     }
 
     void aNameInAMissingFolderKeepsTheSaveDialogOpen() {
-        bool warned = false;
-        whenShown<QFileDialog>([&warned](QFileDialog* dialog) {
-            whenShown<QMessageBox>([&warned](QMessageBox* box) {
-                warned = true;
-                box->accept();
-            });
+        m_prompts.boxes.clear();
+        whenShown<QFileDialog>([](QFileDialog* dialog) {
             typeName(dialog, QStringLiteral("missing/x.SML"));
             accept(dialog);
             QVERIFY(dialog->isVisible());
             dialog->reject();
         });
         const FileDialogAnswer answer = m_dialogs.showSave(saveRequest());
-        QVERIFY(warned);
+        QCOMPARE(m_prompts.boxes.size(), std::size_t{1});
+        QVERIFY(m_prompts.boxes[0].text.find("does not exist") != std::string::npos);
+        QCOMPARE(m_prompts.boxes[0].flags, 48);
         QCOMPARE(answer.error, FileDialogErr::Cancel);
     }
 

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/cp1252.h"
+#include "platform/prompts.h"
 
 namespace grocella {
 
@@ -34,7 +34,8 @@ QString withoutPatterns(QString description) {
 // and stays open.
 class CheckedFileDialog final : public QFileDialog {
 public:
-    CheckedFileDialog(QWidget* parent, const QString& caption) : QFileDialog(parent, caption) {}
+    CheckedFileDialog(QWidget* parent, const QString& caption, Prompts& prompts)
+        : QFileDialog(parent, caption), m_prompts(prompts) {}
     bool pathMustExist = false;
 
 protected:
@@ -43,15 +44,19 @@ protected:
         if (pathMustExist && acceptMode() == AcceptSave && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("The folder %1 does not exist.\nCheck the "
+                const QString text = QStringLiteral("The folder %1 does not exist.\nCheck the "
                                                     "path and try again.")
-                                         .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+                                         .arg(QDir::toNativeSeparators(chosen.absolutePath()));
+                m_prompts.messageBox(utf8ToCp1252(text.toStdString()), MsgFlags::Exclamation,
+                                     utf8ToCp1252(windowTitle().toStdString()));
                 return;
             }
         }
         QFileDialog::accept();
     }
+
+private:
+    Prompts& m_prompts;
 };
 
 } // namespace
@@ -77,7 +82,7 @@ FileDialogAnswer QtFileDialogs::showSave(const FileDialogRequest& request) {
 }
 
 FileDialogAnswer QtFileDialogs::show(const FileDialogRequest& request, bool saving) {
-    CheckedFileDialog dialog(m_parent, fromCp1252(request.title));
+    CheckedFileDialog dialog(m_parent, fromCp1252(request.title), m_prompts);
     dialog.setObjectName(QStringLiteral("fileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);

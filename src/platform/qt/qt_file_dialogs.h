@@ -10,10 +10,15 @@ class QWidget;
 
 namespace grocella {
 
+class Prompts;
+
 // The open and save dialogs over QFileDialog. Qt's own dialog is used rather than the
 // desktop's native one, so that every desktop gets the same filters, checks and Help button.
 class QtFileDialogs final : public FileDialogs {
 public:
+    // Notices of the dialogs go through prompts, like every other message box.
+    explicit QtFileDialogs(Prompts& prompts) : m_prompts(prompts) {}
+
     // The window the dialogs are centred over and modal to.
     void setParent(QWidget* parent) { m_parent = parent; }
     // Opens a help context; without it the dialogs show no Help button.
@@ -27,6 +32,7 @@ public:
 private:
     FileDialogAnswer show(const FileDialogRequest& request, bool saving);
 
+    Prompts& m_prompts;
     QWidget* m_parent = nullptr;
     std::function<void(int context)> m_showHelp;
 };
