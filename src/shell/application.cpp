@@ -1,16 +1,33 @@
 #include "shell/application.h"
 
+#include "platform/file_errors.h"
 #include "platform/file_system.h"
+#include "platform/help.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
 #include "shell/command_line.h"
 
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 namespace grocella {
 
 namespace {
+
+// The starter catalogue beside the program.
+constexpr const char* kStarterCatalogue = "starter/dbase";
+
+// The error number and text of a failure that escaped a start-up step.
+RunError runErrorOf(const std::exception& failure) {
+    if (dynamic_cast<const std::bad_alloc*>(&failure))
+        return RunError{7, "Out of memory"};
+    if (dynamic_cast<const std::out_of_range*>(&failure))
+        return RunError{9, "Subscript out of range"};
+    return RunError{5, failure.what()};
+}
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/')
@@ -53,7 +70,7 @@ std::string Application::checkedFolder(const std::optional<std::string>& folder,
     return fallback;
 }
 
-void Application::start(const std::string& appPath, const std::string& commandLine,
+bool Application::start(const std::string& appPath, const std::string& commandLine,
                         const std::string& passPhrase) {
     AppPath = withSeparator(appPath);
     const std::string messages = AppPath + "messages.txt";
@@ -65,6 +82,51 @@ void Application::start(const std::string& appPath, const std::string& commandLi
         reporter.MyMsgOut("The message texts could not be read from " + messages,
                           MsgFlags::Exclamation);
 
+    startupErrors = 0;
+    flags.WhatIsMode = false;
+    const std::function<void()> steps[] = {
+        [&] { takeCommandLine(commandLine, passPhrase); },
+        [&] { sizeTables(); },
+        [&] {
+            reporter.HINT(reporter.MsgText(313));
+            settingsFile.GetIni(0);
+            sounds.SoundEvent(SoundEv::Initialise);
+        },
+        [&] { placeStarterCatalogue(); },
+        [&] { reportLoadResult(database.DbCtl(DB_LOAD)); },
+        [&] { listFiles.fetchAtStartup(); },
+        [&] {
+            if (flags.TraceLevel1)
+                reporter.HINT("Invoking Path is " + AppPath);
+            reporter.HINT(reporter.MsgText(310));
+        },
+    };
+    for (const auto& step : steps) {
+        if (!runStartupStep(step))
+            return false;
+    }
+    return true;
+}
+
+bool Application::runStartupStep(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& failure) {
+        const RunError error = runErrorOf(failure);
+        reporter.MyMsgOut(reporter.MsgText(301) + error.message + leadingSpace(error.number) +
+                              "\r\n" + reporter.MsgText(299) + leadingSpace(startupErrors),
+                          MsgFlags::Exclamation);
+        ++startupErrors;
+        if (startupErrors >= limits.MaxErrs) {
+            reporter.MyMsgOut(reporter.MsgText(300), MsgFlags::Stop);
+            return false;
+        }
+        return true;
+    }
+}
+
+void Application::takeCommandLine(const std::string& commandLine, const std::string& passPhrase) {
     const std::string defaultData =
         m_defaultDataPath.empty() ? AppPath : withSeparator(m_defaultDataPath);
     const CommandLine options = parseCommandLine(commandLine, passPhrase);
@@ -82,9 +144,11 @@ void Application::start(const std::string& appPath, const std::string& commandLi
     flags.DebugMode = options.debug;
     flags.DevelopMode = options.develop;
     log.setFolder(DataPath);
-
-    // The limits size the tables before anything is loaded into them.
     iniControl.setPassPhrase(passPhrase);
+}
+
+void Application::sizeTables() {
+    // The limits size the tables before anything is loaded into them.
     iniControl.IniCtl(INI_READ_LIMITS);
     reporter.setMaxMsgs(limits.maxmsgs);
     catalogue.allocate(static_cast<std::int16_t>(limits.MaxItems),
@@ -94,13 +158,21 @@ void Application::start(const std::string& appPath, const std::string& commandLi
     db.DbLoadFile = db.DbFile;
     db.version = version;
     db.ItemsWide = limits.ItemsWide;
+}
 
-    reporter.HINT(reporter.MsgText(313));
-    settingsFile.GetIni(0);
-    sounds.SoundEvent(SoundEv::Initialise);
-    reportLoadResult(database.DbCtl(DB_LOAD));
-    listFiles.fetchAtStartup();
-    reporter.HINT(reporter.MsgText(310));
+void Application::placeStarterCatalogue() {
+    // A first start finds no catalogue: it opens with the starter catalogue instead of an
+    // empty one. An existing catalogue is never replaced.
+    if (services.files.exists(db.DbFile))
+        return;
+    std::string starter;
+    if (services.files.readAll(AppPath + kStarterCatalogue, starter) != 0 || starter.empty())
+        return;
+    if (const int error = services.files.saveAll(db.DbFile, starter); error != 0) {
+        reporter.ErrorRoutine("Startup", RunError{error, fileErrorText(error)});
+        return;
+    }
+    reporter.HINT("Welcome! A starter catalogue of everyday groceries was put in place.");
 }
 
 void Application::reportLoadResult(int result) {
@@ -122,6 +194,9 @@ void Application::exit(bool writeSettings) {
     } else {
         reporter.HINT(reporter.MsgText(383));
     }
+    reporter.HINT(reporter.MsgText(380));
+    if (m_help)
+        m_help->quit();
     sounds.SoundEvent(SoundEv::End);
     log.close();
 }

@@ -20,6 +20,7 @@
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,7 @@ class BusyPointer;
 class Clock;
 class FileDialogs;
 class FileSystem;
+class Help;
 class Prompts;
 class Sound;
 class TextMeasure;
@@ -51,9 +53,11 @@ public:
     explicit Application(const Services& services);
 
     // Works out the folders and switches from the command line, reads the message library
-    // from appPath, the limits and the settings, sizes the tables, loads the catalogue and
-    // fetches the default shopping list. appPath and the folders end with a path separator.
-    void start(const std::string& appPath, const std::string& commandLine,
+    // from appPath, the limits and the settings, sizes the tables, loads the catalogue (the
+    // starter catalogue on a first start) and fetches the default shopping list. appPath and
+    // the folders end with a path separator. Failures of the steps are counted; false when
+    // they reached the limit and the program must end.
+    bool start(const std::string& appPath, const std::string& commandLine,
                const std::string& passPhrase);
     // Writes the pending catalogue changes, saves the list (so the next start finds it) and,
     // unless told not to (a minimized main window), the settings; then closes the files.
@@ -62,12 +66,15 @@ public:
     // The data folder used when the command line names none (ends with a separator); the
     // program folder when empty.
     void setDefaultDataPath(const std::string& path) { m_defaultDataPath = path; }
+    // The help windows, closed at exit.
+    void setHelp(Help* help) { m_help = help; }
 
     Services services;
     std::string version = "1.36";
     std::string AppPath;
     std::string DataPath;
     std::string HelpPath;
+    int startupErrors = 0; // failures of the start-up steps so far
 
     ShellFlags flags;
     Regional regional;
@@ -96,8 +103,13 @@ private:
     std::string checkedFolder(const std::optional<std::string>& folder,
                               const std::string& fallback);
     void reportLoadResult(int result);
+    bool runStartupStep(const std::function<void()>& step);
+    void takeCommandLine(const std::string& commandLine, const std::string& passPhrase);
+    void sizeTables();
+    void placeStarterCatalogue();
 
     std::string m_defaultDataPath;
+    Help* m_help = nullptr;
 };
 
 } // namespace grocella

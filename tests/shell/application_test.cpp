@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace grocella::test {
 namespace {
@@ -170,6 +171,47 @@ TEST_F(ApplicationTest, TheDefaultListIsFetchedAtStartAndSavedAtExit) {
     EXPECT_EQ(saved.substr(0, 20), "SLHDRMar012409151.20");
     EXPECT_EQ(saved.substr(31, 4), "1.36");
     EXPECT_EQ(saved.substr(51), "\r\n" + entry + "\r\n" + foreign + "\r\n");
+}
+
+TEST_F(ApplicationTest, AFirstStartPutsTheStarterCatalogueInPlace) {
+    std::filesystem::create_directory(programFolder.path() + "starter");
+    CoreFixture::writeFile(programFolder.path() + "starter/dbase", sampleDatabase());
+    ASSERT_TRUE(app.start(programFolder.path(), "-U[" + dataFolder() + "]", ""));
+    EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbase"), sampleDatabase());
+    EXPECT_EQ(app.catalogue.LastItem, 10);
+    EXPECT_TRUE(edges.prompts.boxes.empty());
+
+    // A catalogue of the user's own is never replaced, not even an empty one.
+    const std::string own = join({header("A", "B", 0, 0, 0)});
+    CoreFixture::writeFile(dataFolder() + "dbase", own);
+    Application again{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+    again.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbase"), own);
+}
+
+// A file layer whose every read fails outright, as a broken installation might.
+class BrokenFileSystem final : public PosixFileSystem {
+public:
+    int readAll(const std::string& path, std::string& bytes) override {
+        if (path.find("messages.txt") != std::string::npos)
+            return PosixFileSystem::readAll(path, bytes);
+        throw std::runtime_error("Unexpected failure");
+    }
+};
+
+TEST_F(ApplicationTest, StartUpErrorsAreCountedAndEndTheProgramAtTheLimit) {
+    BrokenFileSystem broken;
+    Application failing{Services{edges.prompts, edges.sound, broken, edges.clock, measure, pointer, dialogs}};
+    failing.limits.MaxErrs = 2;
+    EXPECT_FALSE(failing.start(programFolder.path(), "-U[" + dataFolder() + "]", ""));
+    ASSERT_EQ(edges.prompts.boxes.size(), 3u);
+    const std::string first = failing.reporter.MsgText(301) + "Unexpected failure 5\r\n" +
+                              failing.reporter.MsgText(299) + " 0";
+    EXPECT_EQ(edges.prompts.boxes[0].text, first);
+    EXPECT_EQ(edges.prompts.boxes[0].flags, 48);
+    EXPECT_EQ(edges.prompts.boxes[2].text, failing.reporter.MsgText(300));
+    EXPECT_EQ(edges.prompts.boxes[2].flags, 16);
+    EXPECT_EQ(failing.startupErrors, 2);
 }
 
 } // namespace
