@@ -1,0 +1,162 @@
+#include "ui/about_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/cp1252.h"
+#include "platform/system_info.h"
+
+// The icons live in the static UI library; registering them by name pulls them in.
+static void registerIcons() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace grocella {
+
+namespace {
+
+constexpr int kStartupCloseDelayMs = 2000;
+constexpr int kIconSize = 48;
+
+QString fromCp1252(const std::string& text) {
+    return QString::fromStdString(cp1252ToUtf8(text));
+}
+
+// Black on white for the window and, through the inherited palette, every control in it.
+QPalette blackOnWhite(QPalette palette) {
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, Qt::black);
+    return palette;
+}
+
+QLabel* addRow(QGridLayout* grid, const QString& caption, const QString& name) {
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption), row, 0);
+    auto* value = new QLabel;
+    value->setObjectName(name);
+    value->setTextFormat(Qt::PlainText);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(value, row, 1);
+    return value;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(const SystemInfo& info, std::string version, std::string appPath,
+                         QWidget* parent)
+    : QDialog(parent), m_info(info), m_appPath(std::move(appPath)),
+      m_ok(new QPushButton(QStringLiteral("&Ok"))), m_closeTimer(new QTimer(this)) {
+    registerIcons();
+    setObjectName(QStringLiteral("aboutWindow"));
+    setWindowTitle(QStringLiteral("Grocella"));
+    setPalette(blackOnWhite(palette()));
+    setAutoFillBackground(true);
+
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("iconLabel"));
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/grocella.svg")).pixmap(kIconSize, kIconSize));
+    auto* title = new QLabel(QStringLiteral("Grocella"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(icon);
+    heading->addWidget(title, 1);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    m_version = addRow(grid, QStringLiteral("Version Number "), QStringLiteral("lblVersion"));
+    m_memory = addRow(grid, QStringLiteral("Available Memory: "), QStringLiteral("lblMemory"));
+    m_resources = addRow(grid, QStringLiteral("Free Resources "), QStringLiteral("lblResources"));
+    m_space = addRow(grid, QStringLiteral("Available Space "), QStringLiteral("lblAvSpace"));
+    m_path = addRow(grid, QStringLiteral("Application Path "), QStringLiteral("lblAppPath"));
+    m_version->setText(fromCp1252(" " + version));
+
+    m_ok->setObjectName(QStringLiteral("okButton"));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    setMinimumWidth(360);
+
+    m_closeTimer->setSingleShot(true);
+    m_closeTimer->setInterval(kStartupCloseDelayMs);
+    connect(m_closeTimer, &QTimer::timeout, this, [this] {
+        hide();
+        emit startupHidden();
+    });
+}
+
+void AboutWindow::showStartup() {
+    m_ok->hide();
+    setModal(false);
+    adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        moveCentredOn(screen->geometry());
+    show();
+    // The caller keeps the event loop busy with the start-up, so the window must be painted
+    // now or not at all until it is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Only a shown window knows the size of its frame.
+    if (screen)
+        moveCentredOn(screen->geometry());
+    repaint();
+}
+
+void AboutWindow::finishStartup() {
+    m_closeTimer->start();
+}
+
+void AboutWindow::showAbout(const std::string& caption) {
+    m_closeTimer->stop();
+    hide();
+    setWindowTitle(fromCp1252(caption));
+    m_ok->show();
+    fillSystemLabels();
+    adjustSize();
+    if (const QWidget* owner = parentWidget())
+        moveCentredOn(owner->frameGeometry());
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        moveCentredOn(screen->geometry());
+    exec();
+}
+
+void AboutWindow::fillSystemLabels() {
+    m_memory->setText(fromCp1252(megabytesText(m_info.freeMemoryBytes())));
+    m_resources->setText(fromCp1252(percentText(m_info.freeResourcesPercent())));
+    m_path->setText(QFile::decodeName(QByteArray::fromStdString(m_appPath)));
+    m_space->setText(fromCp1252(megabytesText(m_info.freeDiskBytes(m_appPath))));
+}
+
+void AboutWindow::moveCentredOn(const QRect& area) {
+    const QSize size = frameGeometry().size();
+    move(std::max(area.left() + (area.width() - size.width()) / 2, 0),
+         std::max(area.top() + (area.height() - size.height()) / 2, 0));
+}
+
+} // namespace grocella

@@ -1,0 +1,143 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/system_info.h"
+#include "ui/about_window.h"
+
+static void registerIcons() {
+    Q_INIT_RESOURCE(icons);
+}
+
+using namespace grocella;
+
+// The start-up window and the About box it turns into, over fixed system values.
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+
+private:
+    static QString labelText(const QWidget* window, const char* name) {
+        const auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+    }
+    static QPushButton* okOf(const QWidget* window) {
+        return window->findChild<QPushButton*>(QStringLiteral("okButton"));
+    }
+
+    const FixedSystemInfo m_info{3'250'000, 87, 12'000'000'000};
+
+private slots:
+    void initTestCase() { registerIcons(); }
+
+    void theStartupWindowShowsWithoutOkAndGoesTwoSecondsAfterTheStartup() {
+        AboutWindow window(m_info, "1.36", "/opt/grocella/");
+        window.showStartup();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isModal());
+        QVERIFY(!okOf(&window)->isVisible());
+        QCOMPARE(labelText(&window, "lblVersion"), QStringLiteral(" 1.36"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
+
+        QSignalSpy hidden(&window, &AboutWindow::startupHidden);
+        QTest::qWait(300);
+        QVERIFY(window.isVisible());
+        window.finishStartup();
+        QTest::qWait(1500);
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 2000);
+        QCOMPARE(hidden.count(), 1);
+    }
+
+    void theAboutBoxShowsTheSystemValuesAndOkClosesIt() {
+        QMainWindow owner;
+        owner.setGeometry(100, 80, 900, 700);
+        owner.show();
+        AboutWindow window(m_info, "1.36",
+                           "/opt/gr\xc3\xb6"
+                           "cella/",
+                           &owner);
+        window.showStartup();
+        window.finishStartup();
+
+        bool checked = false;
+        QTimer::singleShot(0, &window, [&] {
+            QVERIFY(window.isModal());
+            QCOMPARE(window.windowTitle(), QStringLiteral("About Caf\u00e9 Lists"));
+            QCOMPARE(labelText(&window, "lblVersion"), QStringLiteral(" 1.36"));
+            QCOMPARE(labelText(&window, "lblMemory"), QStringLiteral("3.25 MB"));
+            QCOMPARE(labelText(&window, "lblResources"), QStringLiteral(" 87%"));
+            QCOMPARE(labelText(&window, "lblAvSpace"), QStringLiteral("12,000.00 MB"));
+            QCOMPARE(labelText(&window, "lblAppPath"), QStringLiteral("/opt/gr\u00f6cella/"));
+            QVERIFY(qAbs(window.frameGeometry().center().x() -
+                         owner.frameGeometry().center().x()) <= 1);
+            QVERIFY(qAbs(window.frameGeometry().center().y() -
+                         owner.frameGeometry().center().y()) <= 1);
+            QPushButton* ok = okOf(&window);
+            QVERIFY(ok->isVisible());
+            QCOMPARE(ok->text(), QStringLiteral("&Ok"));
+            checked = true;
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTimer::singleShot(5000, &window, &QDialog::reject); // a failed check must not hang
+        window.showAbout("About Caf\xe9 Lists");
+        QVERIFY(checked);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    void aWindowLargerThanItsOwnerStaysOnTheScreen() {
+        QMainWindow owner;
+        owner.setGeometry(0, 0, 120, 90);
+        owner.show();
+        AboutWindow window(m_info, "1.36", "/opt/grocella/", &owner);
+        QTimer::singleShot(0, &window, [&] {
+            QVERIFY(window.x() >= 0);
+            QVERIFY(window.y() >= 0);
+            window.accept();
+        });
+        window.showAbout("About");
+        QVERIFY(!window.isVisible());
+    }
+
+    void everyControlIsBlackOnWhite() {
+        AboutWindow window(m_info, "1.36", "/opt/grocella/");
+        window.showStartup();
+        QList<QWidget*> widgets = window.findChildren<QWidget*>();
+        widgets.append(&window);
+        for (const QWidget* widget : widgets) {
+            QCOMPARE(widget->palette().color(widget->backgroundRole()), QColor(Qt::white));
+            QCOMPARE(widget->palette().color(widget->foregroundRole()), QColor(Qt::black));
+        }
+    }
+
+    void everyButtonPictureLoadsAtBothSizes() {
+        const char* const buttons[] = {"new", "fetch", "save", "font", "colors", "print", "help"};
+        for (const char* button : buttons) {
+            for (const char* state : {"up", "down"}) {
+                const QString name =
+                    QStringLiteral(":/icons/button-%1-%2.svg")
+                        .arg(QString::fromLatin1(button), QString::fromLatin1(state));
+                const QIcon icon(name);
+                QVERIFY2(!icon.isNull(), qPrintable(name));
+                for (const int size : {24, 48}) {
+                    const QPixmap pixmap = icon.pixmap(size, size);
+                    QVERIFY2(!pixmap.isNull(), qPrintable(name));
+                    QCOMPARE(pixmap.size(), QSize(size, size));
+                    QVERIFY2(pixmap.toImage().pixelColor(size / 2, size / 2).alpha() > 0,
+                             qPrintable(name));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestAboutWindow)
+#include "test_about_window.moc"
