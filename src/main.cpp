@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -8,22 +9,58 @@
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/help.h"
 #include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_help.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_regional.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_text_measure.h"
+#include "platform/system_info.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
+#include "ui/about_window.h"
 #include "ui/main_window.h"
+
+namespace {
+
+// The help opens from the help folder that the start-up settles on (-H or the program's
+// folder), so the help browser is made when help is first asked for.
+class HelpOnDemand final : public grocella::Help {
+public:
+    explicit HelpOnDemand(const std::string& helpPath) : m_helpPath(helpPath) {}
+
+    void showContext(int context) override { help().showContext(context); }
+    void showContents() override { help().showContents(); }
+    void showSearch() override { help().showSearch(); }
+    void showUsingHelp() override { help().showUsingHelp(); }
+    void quit() override {
+        if (m_help)
+            m_help->quit();
+    }
+
+private:
+    grocella::QtHelp& help() {
+        if (!m_help)
+            m_help = std::make_unique<grocella::QtHelp>(
+                QFile::decodeName(QByteArray::fromStdString(m_helpPath)));
+        return *m_help;
+    }
+
+    const std::string& m_helpPath;
+    std::unique_ptr<grocella::QtHelp> m_help;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     // With no organisation name the per-user data folder is ~/.local/share/Grocella/.
     QCoreApplication::setApplicationName(QStringLiteral("Grocella"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Grocella"));
     QGuiApplication::setDesktopFileName(QStringLiteral("grocella"));
+    // The hourglass stays until the start-up window has gone.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     grocella::QtPrompts prompts;
     grocella::QtSound sound;
@@ -32,13 +69,16 @@ int main(int argc, char* argv[]) {
     grocella::QtTextMeasure measure;
     grocella::QtBusyPointer pointer;
     grocella::QtFileDialogs dialogs(prompts);
-    grocella::Application app(grocella::Services{prompts, sound, files, clock, measure, pointer, dialogs});
+    grocella::Application app(
+        grocella::Services{prompts, sound, files, clock, measure, pointer, dialogs});
     app.regional = grocella::regionalFromLocale(QLocale::system());
     // The find command's developer access word is a value of the installation.
     if (const char* accessWord = std::getenv("GROCELLA_ACCESSWORD"))
         app.picking.setAccessWord(accessWord);
+    HelpOnDemand help(app.HelpPath);
+    app.setHelp(&help);
 
-    grocella::MainWindow window(app);
+    grocella::MainWindow window(app, help);
     prompts.setParent(&window);
     dialogs.setParent(&window);
     measure.setFont(window.listFont());
@@ -48,15 +88,30 @@ int main(int argc, char* argv[]) {
     std::string commandLine;
     for (int i = 1; i < argc; ++i)
         commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
-
     const std::string appPath =
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     app.setDefaultDataPath(QFile::encodeName(userData).toStdString() + "/");
-    app.start(appPath, commandLine,
-              grocella::readPassPhrase(std::getenv(grocella::kPassPhraseVariable), files, appPath));
+
+    // The start-up window shows while the program reads its settings and the catalogue, and
+    // serves as the About box afterwards.
+    const grocella::PosixSystemInfo systemInfo;
+    grocella::AboutWindow about(systemInfo, app.version, appPath, &window);
+    QObject::connect(&about, &grocella::AboutWindow::startupHidden,
+                     [] { QGuiApplication::restoreOverrideCursor(); });
+    window.setAboutWindow(&about);
+    about.showStartup();
+
+    if (!app.start(
+            appPath, commandLine,
+            grocella::readPassPhrase(std::getenv(grocella::kPassPhraseVariable), files, appPath))) {
+        // Too many errors while starting: the program ends.
+        QGuiApplication::restoreOverrideCursor();
+        return EXIT_FAILURE;
+    }
 
     window.load();
     window.show();
+    about.finishStartup();
     return QApplication::exec();
 }

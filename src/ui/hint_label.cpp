@@ -22,6 +22,19 @@ void HintLabel::showHint(const std::string& caption, bool underlined) {
     repaint();
 }
 
+void HintLabel::showInstead(const std::string& caption) {
+    m_asideText = text();
+    m_asideUnderlined = font().underline();
+    showHint(caption, false);
+}
+
+void HintLabel::restoreText() {
+    QFont asideFont = font();
+    asideFont.setUnderline(m_asideUnderlined);
+    setFont(asideFont);
+    setText(m_asideText);
+}
+
 void HintLabel::historyPositionChanged(int position) {
     emit historyPositionShown(position);
 }

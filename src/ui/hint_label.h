@@ -18,9 +18,17 @@ public:
     void showHint(const std::string& caption, bool underlined) override;
     void historyPositionChanged(int position) override;
 
+    // Shows caption in place of the current text, outside the history, until restoreText().
+    void showInstead(const std::string& caption);
+    void restoreText();
+
 signals:
     // The history position the hint line now shows, for the scroll bar beside it.
     void historyPositionShown(int position);
+
+private:
+    QString m_asideText;
+    bool m_asideUnderlined = false;
 };
 
 } // namespace grocella

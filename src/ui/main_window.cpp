@@ -3,44 +3,54 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringListModel>
 
-#include "platform/clock.h"
 #include "platform/cp1252.h"
-#include "platform/date_format.h"
+#include "platform/help.h"
 #include "platform/prompts.h"
 #include "shell/application.h"
+#include "ui/about_window.h"
+#include "ui/button_bar.h"
 #include "ui/catalogue_notifier.h"
 #include "ui/hint_label.h"
 #include "ui/items_list_model.h"
+#include "ui/main_menus.h"
+#include "ui/sound_test_menu.h"
 #include "ui/types_list_model.h"
 
 // The icons are compiled into the UI library, which is static, so nothing pulls in their
 // registration unless it is called by name (outside any namespace).
-static void registerIcons() { Q_INIT_RESOURCE(icons); }
+static void registerIcons() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace grocella {
 
 namespace {
 
-// The clock's time format until the regional settings supply one.
-constexpr const char* kTimeFormat = "h:mm AMPM";
-
 // Window sizes in twips, for the windows the catalogue does not size itself.
 constexpr int kTypesWidth = 2700;
 constexpr int kAmountsWidth = 2100;
 constexpr int kStatusHeight = 495;
+constexpr int kClockTickMs = 60000;
+// The clock takes this share of the frame's width.
+constexpr double kClockShare = 0.15;
+
+// The property that carries a control's help context for F1.
+constexpr const char* kHelpContextProperty = "helpContext";
 
 QString fromCp1252(const std::string& text) {
     return QString::fromStdString(cp1252ToUtf8(text));
@@ -58,8 +68,10 @@ QListView* newList(const QString& name, QAbstractItemModel* model) {
 
 } // namespace
 
-MainWindow::MainWindow(Application& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_notifier(new CatalogueNotifier(this)),
+MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_help(help), m_soundTestMenu(new SoundTestMenu(this)),
+      m_commands(std::make_unique<MainCommands>(app, help, *this, *m_soundTestMenu)),
+      m_notifier(new CatalogueNotifier(this)),
       m_itemsModel(new ItemsListModel(app.catalogue, app.reporter, this)),
       m_typesModel(new TypesListModel(app.catalogue, this)),
       m_picksModel(new QStringListModel(this)), m_amountsModel(new QStringListModel(this)),
@@ -67,6 +79,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent)
     registerIcons();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/grocella.svg")));
+    m_soundTestMenu->setSoundMenu(&m_commands->soundMenu());
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
 
@@ -79,12 +92,24 @@ MainWindow::MainWindow(Application& app, QWidget* parent)
     m_amountsWindow = addChildWindow(QStringLiteral("amountsWindow"),
                                      newList(QStringLiteral("amountsList"), m_amountsModel));
 
-    createMenus();
+    menuBar()->setObjectName(QStringLiteral("mainMenuBar"));
+    m_menus = new MainMenus(menuBar(), *m_commands, this);
+    connect(m_menus, &MainMenus::commandRan, this, &MainWindow::commandStateChanged);
+    connect(m_menus, &MainMenus::helpRequested, this,
+            [this](int context) { m_help.showContext(context); });
+    // F1 outside the menus: the focused control's help.
+    auto* contextHelp = new QAction(this);
+    contextHelp->setObjectName(QStringLiteral("actionContextHelp"));
+    contextHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(contextHelp, &QAction::triggered, this, &MainWindow::showFocusedHelp);
+    addAction(contextHelp);
+
+    createButtonBar();
     createStatusBar();
 
     m_clockTimer.setObjectName(QStringLiteral("clockTimer"));
-    m_clockTimer.setInterval(60000);
-    connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::updateClock);
+    m_clockTimer.setInterval(kClockTickMs);
+    connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::tickClock);
 
     connect(m_notifier, &CatalogueNotifier::reset, m_itemsModel,
             &ItemsListModel::resetFromCatalogue);
@@ -93,6 +118,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent)
     connect(m_notifier, &CatalogueNotifier::widthsChanged, this, &MainWindow::setCatalogueWidths);
     m_app.database.setObserver(m_notifier);
     m_app.maintenance.setObserver(m_notifier);
+    m_app.shoppingList.setObserver(this);
     m_app.reporter.setHintLine(m_hintLabel);
 
     resize(1000, 700);
@@ -102,6 +128,7 @@ MainWindow::~MainWindow() {
     m_app.reporter.setHintLine(nullptr);
     m_app.database.setObserver(nullptr);
     m_app.maintenance.setObserver(nullptr);
+    m_app.shoppingList.setObserver(nullptr);
 }
 
 QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QListView* list) {
@@ -114,32 +141,32 @@ QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QListView* 
     return window;
 }
 
-void MainWindow::createMenus() {
-    menuBar()->setObjectName(QStringLiteral("mainMenuBar"));
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    connect(fileMenu, &QMenu::aboutToShow, this,
-            [this] { m_app.databaseCommands.fileMenuOpened(); });
+void MainWindow::createButtonBar() {
+    m_buttonBar = new ButtonBar(this);
+    addToolBar(Qt::TopToolBarArea, m_buttonBar);
+    for (int i = 0; i < BarButton::Count; ++i)
+        m_buttonBar->button(i)->setTip(fromCp1252(MainCommands::buttonTip(i)));
 
-    const auto addCommand = [&](const char* name, const char* caption, auto handler) {
-        QAction* action = fileMenu->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    addCommand("actionFileUpdateDatabase", "&Update Database",
-               [this] { m_app.databaseCommands.updateDatabase(); });
-    addCommand("actionFileRecoverDatabase", "&Recover to Prior Database ...",
-               [this] { m_app.databaseCommands.recoverToPriorDatabase(); });
-    fileMenu->addSeparator();
-    addCommand("actionFileSingleTypeProcessing", "Single Type &Processing",
-               [this] { m_app.databaseCommands.singleTypeProcessing(); });
-    addCommand("actionFileNormalTypeItems", "N&ormal Type/Items",
-               [this] { m_app.databaseCommands.normalTypeItems(); });
-    fileMenu->addSeparator();
-    addCommand("actionFileExit", "E&xit", [this] {
-        fileExit();
-    })->setShortcut(QKeySequence(Qt::Key_F3));
+    // While a button is held, the hint line tells what it does.
+    connect(m_buttonBar, &ButtonBar::buttonPressed, this, [this](int number) {
+        m_hintLabel->showInstead("  " + m_commands->buttonDescription(number));
+    });
+    connect(m_buttonBar, &ButtonBar::buttonReleased, this,
+            [this](int) { m_hintLabel->restoreText(); });
+    connect(m_buttonBar, &ButtonBar::buttonClicked, this, [this](int number) {
+        m_commands->buttonClicked(number);
+        commandStateChanged();
+    });
+    connect(m_buttonBar, &ButtonBar::costClicked, this, [this] { m_commands->costLabelClicked(); });
+
+    QComboBox* markets = m_buttonBar->marketCombo();
+    connect(m_buttonBar, &ButtonBar::marketEntered, this,
+            [this] { m_commands->marketSelectorEntered(); });
+    connect(m_buttonBar, &ButtonBar::marketKeyPressed, this, [this, markets](bool enter) {
+        m_commands->marketSelectorKey(enter, markets->currentIndex());
+    });
+    connect(m_buttonBar, &ButtonBar::marketChosen, this,
+            [this](int index) { m_commands->marketChosen(index); });
 }
 
 void MainWindow::createStatusBar() {
@@ -151,11 +178,11 @@ void MainWindow::createStatusBar() {
     // Up shows newer messages, down older ones; 0 is the newest.
     m_historyScrollBar = new QScrollBar(Qt::Vertical);
     m_historyScrollBar->setObjectName(QStringLiteral("historyScrollBar"));
-    m_historyScrollBar->setFixedHeight(height);
+    m_historyScrollBar->setFixedSize(height * 2 / 3, height);
     m_historyScrollBar->setRange(0, m_app.reporter.maxmsgs());
     m_historyScrollBar->setPageStep(1);
     connect(m_historyScrollBar, &QScrollBar::valueChanged, this,
-            [this](int position) { m_app.reporter.showHistoryAt(position); });
+            [this](int position) { m_commands->historyScrolled(position); });
 
     m_hintLabel = new HintLabel;
     m_hintLabel->setFixedHeight(height);
@@ -178,9 +205,8 @@ void MainWindow::createStatusBar() {
 
 void MainWindow::load() {
     const Reporter& reporter = m_app.reporter;
-    const DateTime now = m_app.services.clock.now();
-    setWindowTitle(fromCp1252(reporter.AppTitle + formatDateTime(now, " dddd, ") +
-                              formatDateTime(now, m_app.regional.shortDate)));
+    m_commands->load();
+    setWindowTitle(fromCp1252(m_commands->windowCaption()));
     m_historyScrollBar->setRange(0, reporter.maxmsgs());
     m_itemsWindow->setWindowTitle(fromCp1252(reporter.MsgText(259)));
     m_typesWindow->setWindowTitle(fromCp1252(reporter.MsgText(258)));
@@ -188,8 +214,38 @@ void MainWindow::load() {
     m_amountsWindow->setWindowTitle(fromCp1252(reporter.MsgText(256)));
     // The models read the texts of the single list's header and end lines.
     m_itemsModel->resetFromCatalogue();
-    updateClock();
+    fillMarkets();
+    m_buttonBar->costLabel()->setText(fromCp1252(m_app.shoppingList.totalText()));
+    commandStateChanged();
+    m_clockLabel->setText(fromCp1252(m_commands->clockText()));
     m_clockTimer.start();
+    m_loaded = true;
+    layOutFrame();
+}
+
+void MainWindow::fillMarkets() {
+    QComboBox* markets = m_buttonBar->marketCombo();
+    const QSignalBlocker blocker(markets);
+    markets->clear();
+    for (const std::string& name : m_app.catalogue.MarketNames)
+        markets->addItem(fromCp1252(name));
+    markets->setCurrentIndex(m_app.settings.CurMarket);
+}
+
+void MainWindow::commandStateChanged() {
+    m_menus->refresh();
+    // A reloaded catalogue brings its own market names.
+    QComboBox* markets = m_buttonBar->marketCombo();
+    for (int i = 0; i < markets->count(); ++i)
+        markets->setItemText(
+            i, fromCp1252(m_app.catalogue.MarketNames.at(static_cast<std::size_t>(i))));
+    m_buttonBar->setVisible(m_commands->buttonBarShown());
+    m_buttonBar->setCostShown(m_commands->costShown());
+    // What Is mode shows its own pointer over the whole frame.
+    if (m_app.flags.WhatIsMode)
+        setCursor(Qt::WhatsThisCursor);
+    else
+        unsetCursor();
 }
 
 QFont MainWindow::listFont() const {
@@ -229,18 +285,72 @@ void MainWindow::arrangeChildWindows() {
     m_arranged = true;
 }
 
-void MainWindow::updateClock() {
-    m_clockLabel->setText(fromCp1252(formatDateTime(m_app.services.clock.now(), kTimeFormat)));
+void MainWindow::tickClock() {
+    m_clockLabel->setText(fromCp1252(m_commands->clockText()));
+    if (m_commands->clockTicked())
+        layOutFrame();
 }
 
-void MainWindow::fileExit() {
-    if (m_app.flags.WhatIsMode) {
-        m_app.reporter.HINT(m_app.reporter.MsgText(440));
+void MainWindow::layOutFrame() {
+    // Nothing to lay out while the program starts or while the frame is minimized.
+    if (!m_loaded || isMinimized())
         return;
+    // The hint line takes what the history bar and the clock leave.
+    m_clockLabel->setFixedWidth(static_cast<int>(width() * kClockShare));
+}
+
+void MainWindow::showFocusedHelp() {
+    int context = MainMenus::DefaultHelpContext;
+    for (const QWidget* widget = QApplication::focusWidget(); widget;
+         widget = widget->parentWidget()) {
+        const QVariant own = widget->property(kHelpContextProperty);
+        if (own.isValid()) {
+            context = own.toInt();
+            break;
+        }
     }
+    m_help.showContext(context);
+}
+
+void MainWindow::sendHelpKey() {
+    showFocusedHelp();
+}
+
+void MainWindow::showChildWindow(int place) {
+    QMdiSubWindow* window = m_amountsWindow;
+    if (place <= ChildPlace::ItemCmds)
+        window = m_itemsWindow;
+    else if (place <= ChildPlace::TypeCmds)
+        window = m_typesWindow;
+    else if (place <= ChildPlace::PickCmds)
+        window = m_picksWindow;
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    m_mdiArea->setActiveSubWindow(window);
+    // The command boxes join the child windows later; until then the list takes the focus.
+    window->widget()->setFocus();
+}
+
+void MainWindow::showAbout(const std::string& caption) {
+    if (m_about)
+        m_about->showAbout(caption);
+}
+
+void MainWindow::closeByProgram() {
     // Closed by the program: the shutdown runs without the closing question.
     m_closingByProgram = true;
     close();
+    m_closingByProgram = false;
+}
+
+void MainWindow::showMarketSelection(int market) {
+    const QSignalBlocker blocker(m_buttonBar->marketCombo());
+    m_buttonBar->marketCombo()->setCurrentIndex(market);
+}
+
+void MainWindow::totalShown(const std::string& text) {
+    m_buttonBar->costLabel()->setText(fromCp1252(text));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -260,7 +370,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    m_clockLabel->setFixedWidth(static_cast<int>(width() * 0.15));
+    layOutFrame();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QTimer>
+
+#include "shell/main_commands.h"
+#include "shopping/shopping_list.h"
 
 class QLabel;
 class QListView;
@@ -12,29 +17,48 @@ class QStringListModel;
 
 namespace grocella {
 
+class AboutWindow;
 class Application;
+class ButtonBar;
 class CatalogueNotifier;
+class Help;
 class HintLabel;
 class ItemsListModel;
+class MainMenus;
+class SoundTestMenu;
 class TypesListModel;
 
-// The frame: the menus, the four child windows (items, types, shopping list, amounts) in its
-// multiple-document area, and the status bar with the message history, hint line and clock.
-class MainWindow final : public QMainWindow {
+// The frame: the menus, the button bar with the market selector and the cost, the four child
+// windows (items, types, shopping list, amounts) in its multiple-document area, and the
+// status bar with the message history, hint line and clock.
+class MainWindow final : public QMainWindow, public MainView, private ShoppingListObserver {
     Q_OBJECT
 
 public:
     // Connects the hint line and the catalogue's notices to app; build it before app starts so
-    // that the start-up already reports here.
-    explicit MainWindow(Application& app, QWidget* parent = nullptr);
+    // that the start-up already reports here. help opens the topics of the Help menu and F1.
+    MainWindow(Application& app, Help& help, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Takes what the start-up read (the title, the message texts, the history size) and starts
-    // the clock. Called once, after the application has started.
+    // The About box of the Help menu; none, and the command only plays its sound.
+    void setAboutWindow(AboutWindow* about) { m_about = about; }
+
+    // Takes what the start-up read (the title, the message texts, the history size, the
+    // markets and switches) and starts the clock. Called once, after the application started.
     void load();
 
     // The font of the catalogue lists, in which the core measures their lines.
     QFont listFont() const;
+
+    MainCommands& commands() { return *m_commands; }
+
+    // MainView
+    void commandStateChanged() override;
+    void sendHelpKey() override;
+    void showChildWindow(int place) override;
+    void showAbout(const std::string& caption) override;
+    void closeByProgram() override;
+    void showMarketSelection(int market) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,16 +67,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ShoppingListObserver: the cost label shows the total of the current market.
+    void totalShown(const std::string& text) override;
+
     QMdiSubWindow* addChildWindow(const QString& windowName, QListView* list);
-    void createMenus();
+    void createButtonBar();
     void createStatusBar();
     void arrangeChildWindows();
     void setCatalogueWidths(int itemsWidth, int picksWidth);
-    void updateClock();
-    void fileExit();
+    void fillMarkets();
+    void tickClock();
+    void layOutFrame();
+    // The help of the focused control, or the topic the program starts with.
+    void showFocusedHelp();
     int twipsToPixels(int twips) const;
 
     Application& m_app;
+    Help& m_help;
+    AboutWindow* m_about = nullptr;
+    SoundTestMenu* m_soundTestMenu;
+    std::unique_ptr<MainCommands> m_commands;
+    MainMenus* m_menus = nullptr;
     CatalogueNotifier* m_notifier;
     ItemsListModel* m_itemsModel;
     TypesListModel* m_typesModel;
@@ -66,6 +101,7 @@ private:
     QMdiSubWindow* m_picksWindow;
     QMdiSubWindow* m_amountsWindow;
 
+    ButtonBar* m_buttonBar = nullptr;
     QScrollBar* m_historyScrollBar = nullptr;
     HintLabel* m_hintLabel = nullptr;
     QLabel* m_clockLabel = nullptr;
@@ -74,6 +110,7 @@ private:
     // The widths the catalogue's load gave the items and shopping-list windows, in twips.
     int m_itemsWidth = 3000;
     int m_picksWidth = 3400;
+    bool m_loaded = false;
     bool m_arranged = false;
     bool m_closingByProgram = false;
 };

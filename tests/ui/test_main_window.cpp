@@ -5,29 +5,51 @@
 #include <vector>
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/help.h"
 #include "platform/prompts.h"
-#include "support/core_fixture.h"
-#include "support/scripted_file_dialogs.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
 #include "shell/application.h"
+#include "support/core_fixture.h"
+#include "support/scripted_file_dialogs.h"
 #include "test_config.h"
+#include "ui/button_bar.h"
+#include "ui/main_menus.h"
 #include "ui/main_window.h"
 
 using namespace grocella;
 
 namespace {
+
+// Records the topics asked for.
+class RecordingHelp final : public Help {
+public:
+    void showContext(int context) override {
+        calls.push_back("context " + std::to_string(context));
+    }
+    void showContents() override { calls.push_back("contents"); }
+    void showSearch() override { calls.push_back("search"); }
+    void showUsingHelp() override { calls.push_back("using help"); }
+    void quit() override { calls.push_back("quit"); }
+    std::vector<std::string> calls;
+};
 
 class SilentSound final : public Sound {
 public:
@@ -88,7 +110,7 @@ std::string smallDatabase() {
 
 // The program as main builds it, with fakes at the edges and a data folder of its own.
 struct Program {
-    Program() {
+    explicit Program(const std::string& switches = {}, const std::string& passPhrase = {}) {
         QFile database(dataDir.filePath(QStringLiteral("dbase")));
         if (!database.open(QIODevice::WriteOnly))
             qFatal("cannot write the test database");
@@ -96,7 +118,8 @@ struct Program {
         database.write(bytes.data(), static_cast<qint64>(bytes.size()));
         database.close();
 
-        app.start(GROCELLA_DATA_DIR, "-U[" + dataDir.path().toStdString() + "]", "");
+        app.start(GROCELLA_DATA_DIR, "-U[" + dataDir.path().toStdString() + "] " + switches,
+                  passPhrase);
         window.load();
         window.show();
     }
@@ -107,6 +130,19 @@ struct Program {
                                                   : std::string();
     }
     std::string message(int n) const { return app.reporter.MsgText(n); }
+    QString hint() const { return window.findChild<QLabel*>(u"hintLabel"_qs)->text(); }
+    QAction* action(const QString& name) const { return window.findChild<QAction*>(name); }
+    bool hasFile(const QString& name) const { return QFile::exists(dataDir.filePath(name)); }
+    // The names and contents of the files in the data folder.
+    QMap<QString, QByteArray> dataFiles() const {
+        QMap<QString, QByteArray> contents;
+        for (const QString& name : QDir(dataDir.path()).entryList(QDir::Files)) {
+            QFile file(dataDir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                contents[name] = file.readAll();
+        }
+        return contents;
+    }
 
     QTemporaryDir dataDir;
     grocella::test::ScriptedPrompts prompts;
@@ -117,7 +153,8 @@ struct Program {
     FixedPitchMeasure measure;
     NoBusyPointer pointer;
     Application app{Services{prompts, sound, files, clock, measure, pointer, dialogs}};
-    MainWindow window{app};
+    RecordingHelp help;
+    MainWindow window{app, help};
 };
 
 QStringList lines(const QListView* list) {
@@ -197,11 +234,13 @@ private slots:
         QVERIFY(!hint->font().underline());
     }
 
-    void exitKeyWritesChangesAndClosesWithoutAsking() {
+    void exitKeyWritesChangesSettingsAndListAndClosesWithoutAsking() {
         MainWindow& window = m_program->window;
-        auto* exitAction = window.findChild<QAction*>(u"actionFileExit"_qs);
+        QAction* exitAction = m_program->action(u"actionFileExit"_qs);
         QVERIFY(exitAction);
         QCOMPARE(exitAction->shortcut(), QKeySequence(Qt::Key_F3));
+        QVERIFY(!m_program->hasFile(u"grocella.ini"_qs));
+        QVERIFY(!m_program->hasFile(u"SHOPPING.SML"_qs));
 
         m_program->app.catalogue.Items[1].description = "Skim Milk";
         m_program->app.database.Changes("I", 1);
@@ -212,19 +251,190 @@ private slots:
         QVERIFY(!window.isVisible());
         QVERIFY(m_program->prompts.boxes.empty());
         QVERIFY(m_program->readDatabase().find("Skim Milk") != std::string::npos);
+        QVERIFY(m_program->hasFile(u"grocella.ini"_qs));
+        QVERIFY(m_program->hasFile(u"SHOPPING.SML"_qs));
     }
 
-    void closeBoxAsksAndNoKeepsTheProgramRunning() {
+    void inWhatIsModeExitShowsItsDescriptionInsteadOfClosing() {
         MainWindow& window = m_program->window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(!m_program->action(u"actionHelpEndWhatIs"_qs)->isEnabled());
+
+        QTest::keyClick(&window, Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(m_program->app.flags.WhatIsMode);
+        QCOMPARE(window.cursor().shape(), Qt::WhatsThisCursor);
+        QVERIFY(m_program->action(u"actionHelpEndWhatIs"_qs)->isEnabled());
+        QTest::keyClick(&window, Qt::Key_F3);
+        QVERIFY(window.isVisible());
+        QCOMPARE(m_program->hint().toStdString(), "  " + m_program->message(440));
+
+        QTest::keyClick(&window, Qt::Key_F2, Qt::ShiftModifier);
+        QVERIFY(!m_program->app.flags.WhatIsMode);
+        QCOMPARE(m_program->hint().toStdString(), "  " + m_program->message(414));
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!m_program->action(u"actionHelpEndWhatIs"_qs)->isEnabled());
+        QVERIFY(!m_program->hasFile(u"grocella.ini"_qs));
+    }
+
+    void closeBoxAsksAndNoKeepsTheProgramRunningUnchanged() {
+        MainWindow& window = m_program->window;
+        const QMap<QString, QByteArray> files = m_program->dataFiles();
+        const QString hint = m_program->hint();
         window.close();
         QVERIFY(window.isVisible());
         QCOMPARE(m_program->prompts.boxes.size(), std::size_t{1});
         QCOMPARE(m_program->prompts.boxes[0].text, m_program->message(328));
         QCOMPARE(m_program->prompts.boxes[0].flags, MsgFlags::YesNo | MsgFlags::Stop);
+        QCOMPARE(m_program->dataFiles(), files);
+        QCOMPARE(m_program->hint(), hint);
 
         m_program->prompts.answers = {MsgAnswer::Yes};
         window.close();
         QVERIFY(!window.isVisible());
+        QVERIFY(m_program->hasFile(u"grocella.ini"_qs));
+    }
+
+    void closingMinimizedSavesTheListButNoSettings() {
+        MainWindow& window = m_program->window;
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        m_program->prompts.answers = {MsgAnswer::Yes};
+        window.close();
+        QVERIFY(!window.isVisible());
+        QVERIFY(m_program->hasFile(u"SHOPPING.SML"_qs));
+        // Only the recent-file list, which the list's save records, reaches the settings.
+        QVERIFY(!m_program->dataFiles().value(u"grocella.ini"_qs).contains("[control]"));
+        QCOMPARE(m_program->app.reporter.MsgHistory()[1], m_program->message(383));
+    }
+
+    void menusFollowTheTableWithTheirCaptionsAndShortcuts() {
+        const QMenuBar* bar = m_program->window.menuBar();
+        QStringList menus;
+        for (const QAction* menu : bar->actions())
+            menus << menu->text();
+        QCOMPARE(menus,
+                 (QStringList{u"&File"_qs, u"&Edit"_qs, u"&View"_qs, u"&Printing"_qs, u"&Window"_qs,
+                              u"Developmen&t"_qs, u"&Debug"_qs, u"&Help"_qs}));
+
+        const auto* file = m_program->window.findChild<QMenu*>(u"fileMenu"_qs);
+        QStringList captions;
+        for (const QAction* item : file->actions()) {
+            if (!item->isSeparator() && item->isVisible())
+                captions << item->text();
+        }
+        QCOMPARE(captions,
+                 (QStringList{u"&New Shopping List"_qs, u"&Fetch Shopping List ..."_qs,
+                              u"&Merge Shopping List ..."_qs, u"&Save Shopping List"_qs,
+                              u"Save &As Shopping List ..."_qs, u"&Export Database"_qs,
+                              u"&Import Database"_qs, u"&Update Database"_qs,
+                              u"&Recover to Prior Database ..."_qs, u"Single Type &Processing"_qs,
+                              u"N&ormal Type/Items"_qs, u"E&xit"_qs}));
+
+        const std::pair<const char16_t*, QKeySequence> shortcuts[] = {
+            {u"actionFileMergeList", QKeySequence(Qt::Key_F2)},
+            {u"actionFileExit", QKeySequence(Qt::Key_F3)},
+            {u"actionEditPicks", QKeySequence(Qt::Key_F4)},
+            {u"actionPrintAfterSetup", QKeySequence(Qt::Key_F6)},
+            {u"actionEditFindItem", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {u"actionEditFindNextItem", QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {u"actionViewSubsequentMessage", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {u"actionViewOlderMessage", QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {u"actionHelpWhatIs", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+            {u"actionHelpEndWhatIs", QKeySequence(Qt::SHIFT | Qt::Key_F2)}};
+        for (const auto& [name, keys] : shortcuts) {
+            const QAction* action = m_program->action(QString::fromUtf16(name));
+            QVERIFY2(action, qPrintable(QString::fromUtf16(name)));
+            QCOMPARE(action->shortcut(), keys);
+        }
+        QCOMPARE(m_program->action(u"actionHelpInContext"_qs)->text(), u"&Help In Context\tF1"_qs);
+        QVERIFY(m_program->action(u"actionViewButtonBar"_qs)->isChecked());
+        QCOMPARE(MainMenus::helpContext(m_program->action(u"actionFileMergeList"_qs)), 128);
+        // Items without a context of their own take their menu's.
+        QCOMPARE(MainMenus::helpContext(m_program->action(u"actionHelpAbout"_qs)), 1010);
+    }
+
+    void developerMenusShowOnlyWithTheirSwitchesAndThePassPhrase() {
+        QVERIFY(!m_program->action(u"actionDevelopmentMenu"_qs)->isVisible());
+        QVERIFY(!m_program->action(u"actionDebugMenu"_qs)->isVisible());
+
+        m_program = std::make_unique<Program>("DEBUG DEVELOP Open Sesame1", "Open Sesame1");
+        QVERIFY(m_program->action(u"actionDevelopmentMenu"_qs)->isVisible());
+        QVERIFY(m_program->action(u"actionDebugMenu"_qs)->isVisible());
+        QVERIFY(!m_program->action(u"actionDebugTrace1"_qs)->isChecked());
+        m_program->action(u"actionDebugTrace1"_qs)->trigger();
+        QVERIFY(m_program->app.flags.TraceLevel1);
+        QVERIFY(m_program->action(u"actionDebugTrace1"_qs)->isChecked());
+    }
+
+    void f1OpensTheHelpOfTheFocusedControlOrHighlightedItem() {
+        MainWindow& window = m_program->window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QListView*>(u"itemsList"_qs)->setFocus();
+        QTest::keyClick(&window, Qt::Key_F1);
+        QCOMPARE(m_program->help.calls, std::vector<std::string>{"context 1005"});
+
+        auto* file = window.findChild<QMenu*>(u"fileMenu"_qs);
+        file->popup(window.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        file->setActiveAction(m_program->action(u"actionFileMergeList"_qs));
+        QTest::keyClick(file, Qt::Key_F1);
+        QCOMPARE(m_program->help.calls.back(), "context 128");
+        file->close();
+    }
+
+    void buttonBarShowsPicturesTipsAndTheHeldButtonsDescription() {
+        MainWindow& window = m_program->window;
+        auto* fetch = window.findChild<PictureButton*>(u"buttonFetch"_qs);
+        QVERIFY(fetch);
+        QCOMPARE(fetch->tip(), u" Fetch Shopping List "_qs);
+        const QString before = m_program->hint();
+        QTest::mousePress(fetch, Qt::LeftButton);
+        QCOMPARE(m_program->hint().toStdString(), "  " + m_program->message(341));
+        QTest::mouseRelease(fetch, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(m_program->hint(), before);
+
+        // The tip shows beside the button once the pointer has rested on it for 700 ms.
+        auto* tip = window.findChild<QLabel*>(u"toolTipLabel"_qs);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), fetch->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(fetch, &enter);
+        QTest::qWait(400);
+        QVERIFY(!tip->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 1000);
+        QCOMPARE(tip->text(), u" Fetch Shopping List "_qs);
+        QVERIFY(tip->x() > fetch->mapToGlobal(QPoint(fetch->width() - 1, 0)).x());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(fetch, &leave);
+        QVERIFY(!tip->isVisible());
+
+        auto* bar = window.findChild<QToolBar*>(u"buttonToolBar"_qs);
+        QVERIFY(bar->isVisible());
+        m_program->action(u"actionViewButtonBar"_qs)->trigger();
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!m_program->action(u"actionViewButtonBar"_qs)->isChecked());
+        QCOMPARE(m_program->hint().toStdString(), "  " + m_program->message(339));
+    }
+
+    void theMarketSelectorAndTheCostFollowTheCommands() {
+        MainWindow& window = m_program->window;
+        auto* markets = window.findChild<QComboBox*>(u"marketCombo"_qs);
+        QCOMPARE(markets->count(), 2);
+        QCOMPARE(markets->itemText(1), u"Supermarket"_qs);
+        QCOMPARE(markets->currentIndex(), 0);
+        auto* cost = window.findChild<QLabel*>(u"costLabel"_qs);
+        QVERIFY(!cost->isVisible());
+
+        m_program->action(u"actionPrintUsePrices"_qs)->trigger();
+        QTRY_VERIFY(cost->isVisible());
+        QCOMPARE(cost->text(), u"$0.00"_qs);
+
+        markets->setFocus();
+        QTest::keyClick(markets, Qt::Key_Down);
+        QCOMPARE(m_program->app.settings.CurMarket, 0);
+        QTest::keyClick(markets, Qt::Key_Return);
+        QCOMPARE(m_program->app.settings.CurMarket, 1);
+        QCOMPARE(m_program->hint().toStdString(), "  " + m_program->message(357) + "Supermarket");
     }
 
 private:

@@ -1,0 +1,524 @@
+#include "shell/main_commands.h"
+
+#include <array>
+#include <charconv>
+
+#include "platform/clock.h"
+#include "platform/date_format.h"
+#include "platform/help.h"
+#include "platform/number_format.h"
+#include "platform/prompts.h"
+#include "shell/application.h"
+
+namespace grocella {
+
+namespace {
+
+using C = MenuCommand;
+
+// The help topics of the Help menu.
+constexpr int kGettingStartedContext = 1025;
+constexpr int kCommandsContext = 1030;
+constexpr const char* kProposedContext = "1005";
+
+// The first message of the button descriptions: button n shows message 340 + n.
+constexpr int kButtonDescriptions = 340;
+
+constexpr std::array<const char*, BarButton::Count> kButtonTags = {"New Shopping List",
+                                                                   "Fetch Shopping List",
+                                                                   "Save Shopping List",
+                                                                   "Change Font",
+                                                                   "Change Colors",
+                                                                   "Print Shopping List",
+                                                                   "Help"};
+
+// The position of command within the run of commands that starts at first.
+int indexFrom(C command, C first) {
+    return static_cast<int>(command) - static_cast<int>(first);
+}
+
+bool isBetween(C command, C first, C last) {
+    return command >= first && command <= last;
+}
+
+// The number at the start of text, as the context box reads it; 0 when there is none.
+int leadingNumber(const std::string& text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
+MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTestPopup& popup)
+    : m_app(app), m_help(help), m_view(view),
+      m_soundMenu(app.sounds, app.reporter, app.flags, popup) {
+    m_app.picking.developerMenusOpened = [this] { m_view.commandStateChanged(); };
+    m_app.listFiles.recentFilesChanged = [this] { m_view.commandStateChanged(); };
+}
+
+MainCommands::~MainCommands() {
+    m_app.picking.developerMenusOpened = nullptr;
+    m_app.listFiles.recentFilesChanged = nullptr;
+}
+
+void MainCommands::load() {
+    MktName = m_app.catalogue.MarketNames.at(static_cast<std::size_t>(m_app.settings.CurMarket));
+    m_soundMenu.submenuOpened();
+}
+
+std::string MainCommands::windowCaption() const {
+    const DateTime now = m_app.services.clock.now();
+    return m_app.reporter.AppTitle + formatDateTime(now, " dddd, ") +
+           formatDateTime(now, m_app.regional.shortDate);
+}
+
+std::string MainCommands::clockText() const {
+    return formatDateTime(m_app.services.clock.now(), m_app.limits.TimeFormat);
+}
+
+bool MainCommands::clockTicked() {
+    const bool relayout = RelayoutPending;
+    RelayoutPending = false;
+    return relayout;
+}
+
+bool MainCommands::showsDescription(MenuCommand command) {
+    if (!m_app.flags.WhatIsMode)
+        return false;
+    m_app.reporter.HINT(description(command));
+    return true;
+}
+
+std::string MainCommands::description(MenuCommand command) const {
+    const Reporter& reporter = m_app.reporter;
+    if (isBetween(command, C::ViewSoundFull, C::ViewSoundBeep))
+        return reporter.MsgText(333) + m_soundMenu.levelName(indexFrom(command, C::ViewSoundFull));
+    if (isBetween(command, C::ViewSaveLayout1, C::ViewRetrieveLayout2)) {
+        const bool saving = command <= C::ViewSaveLayout2;
+        const int layout = saving ? indexFrom(command, C::ViewSaveLayout1) + 1
+                                  : indexFrom(command, C::ViewRetrieveLayout1) + 1;
+        return reporter.MsgText(saving ? 457 : 456) + leadingSpace(layout);
+    }
+    const MenuEntry* entry = menuEntry(command);
+    return entry && entry->whatIs != 0 ? reporter.MsgText(entry->whatIs) : std::string();
+}
+
+void MainCommands::notAvailable(MenuCommand command, const char* text) {
+    if (!showsDescription(command))
+        m_app.reporter.HINT(text);
+}
+
+void MainCommands::run(MenuCommand command) {
+    Application& app = m_app;
+    switch (command) {
+    case C::FileNewList:
+        app.listFiles.FileShopList(ShopListCmd::New);
+        break;
+    case C::FileFetchList:
+        app.listFiles.FileShopList(ShopListCmd::Fetch);
+        break;
+    case C::FileMergeList:
+        app.listFiles.FileShopList(ShopListCmd::Merge);
+        break;
+    case C::FileSaveList:
+        app.listFiles.FileShopList(ShopListCmd::Save);
+        break;
+    case C::FileSaveListAs:
+        app.listFiles.FileShopList(ShopListCmd::SaveAs);
+        break;
+    case C::FileExport:
+        notAvailable(command, "Exporting the catalogue is not available yet.");
+        break;
+    case C::FileImport:
+        notAvailable(command, "Importing a catalogue is not available yet.");
+        break;
+    case C::FileUpdateDatabase:
+        app.databaseCommands.updateDatabase();
+        break;
+    case C::FileRecoverDatabase:
+        app.databaseCommands.recoverToPriorDatabase();
+        break;
+    case C::FileSingleTypeProcessing:
+        app.databaseCommands.singleTypeProcessing();
+        break;
+    case C::FileNormalTypeItems:
+        app.databaseCommands.normalTypeItems();
+        break;
+    case C::FileRecent1:
+    case C::FileRecent2:
+    case C::FileRecent3:
+    case C::FileRecent4:
+        app.listFiles.RecentFile(indexFrom(command, C::FileRecent1) + 1);
+        break;
+    case C::FileExit:
+        if (!showsDescription(command))
+            m_view.closeByProgram();
+        break;
+
+    case C::EditPicks:
+        notAvailable(command, "Editing shopping list entries is not available yet.");
+        break;
+    case C::EditSortPicks:
+        app.picking.SortPicks();
+        break;
+    case C::EditFindItem:
+        app.picking.FindItem(FIND_FIRST);
+        break;
+    case C::EditFindNextItem:
+        app.picking.FindItem(FIND_NEXT);
+        break;
+
+    case C::ViewButtonBar:
+        showButtonBar();
+        break;
+    case C::ViewFontChange:
+    case C::ViewFontChangeAfterChoosing:
+        notAvailable(command, "Changing fonts is not available yet.");
+        break;
+    case C::ViewColorChange:
+    case C::ViewColorChangeAfterChoosing:
+        notAvailable(command, "Changing colors is not available yet.");
+        break;
+    case C::ViewSoundFull:
+    case C::ViewSoundSystem:
+    case C::ViewSoundClick:
+    case C::ViewSoundBeep:
+        m_soundMenu.chooseLevel(indexFrom(command, C::ViewSoundFull));
+        m_view.commandStateChanged();
+        break;
+    case C::ViewSaveLayout1:
+    case C::ViewSaveLayout2:
+    case C::ViewRetrieveLayout1:
+    case C::ViewRetrieveLayout2:
+    case C::ViewLayoutStatus:
+        notAvailable(command, "Window layouts are not available yet.");
+        break;
+    case C::ViewSubsequentMessage:
+        app.reporter.viewSubsequentMessage();
+        break;
+    case C::ViewOlderMessage:
+        app.reporter.viewOlderMessage();
+        break;
+
+    case C::PrintList:
+    case C::PrintAfterSetup:
+    case C::PrintToFile:
+        notAvailable(command, "Printing is not available yet.");
+        break;
+    case C::PrintDefinePage:
+        notAvailable(command, "Defining the printed page is not available yet.");
+        break;
+    case C::PrintSetup:
+        notAvailable(command, "Printer setup is not available yet.");
+        break;
+    case C::PrintSelectMarket:
+        notAvailable(command, "The market dialog is not available yet. Choose the market on the "
+                              "button bar.");
+        break;
+    case C::PrintUsePrices:
+        usePrices();
+        break;
+
+    case C::WindowItems:
+    case C::WindowItemCmds:
+    case C::WindowTypes:
+    case C::WindowTypeCmds:
+    case C::WindowPicks:
+    case C::WindowPickCmds:
+    case C::WindowAmounts:
+        if (!showsDescription(command))
+            m_view.showChildWindow(indexFrom(command, C::WindowItems));
+        break;
+
+    // The developer commands work in What Is mode too: they have no description.
+    case C::DevOpenDatabase:
+        app.databaseCommands.openDatabase();
+        break;
+    case C::DevClearItems:
+        clearItems();
+        break;
+    case C::DevMakeIniFile:
+        makeIniFile();
+        break;
+    case C::DevCreateNewDatabase:
+        app.databaseCommands.createNewDatabase();
+        break;
+    case C::DevNewVersion:
+        app.databaseCommands.newVersionOfDatabase();
+        break;
+    case C::DebugTrace1:
+        toggle(app.flags.TraceLevel1);
+        break;
+    case C::DebugTrace2:
+        toggle(app.flags.TraceLevel2);
+        break;
+    case C::DebugLogging:
+        app.reporter.setLogging(!app.flags.LogEnabled);
+        m_view.commandStateChanged();
+        break;
+
+    case C::HelpInContext:
+    case C::HelpWhatIs:
+    case C::HelpContents:
+    case C::HelpGettingStarted:
+    case C::HelpCommands:
+    case C::HelpSearch:
+    case C::HelpUsingHelp:
+    case C::HelpAbout:
+    case C::HelpEndWhatIs:
+        helpCommand(command);
+        break;
+    default: // the menus themselves, separators and Ad Hoc
+        break;
+    }
+}
+
+void MainCommands::menuOpened(MenuCommand menu) {
+    if (menu == C::FileMenu) {
+        m_app.databaseCommands.fileMenuOpened();
+    } else if (menu == C::ViewSoundSupport) {
+        m_soundMenu.submenuOpened();
+        m_view.commandStateChanged();
+    } else {
+        showsDescription(menu);
+    }
+}
+
+void MainCommands::toggle(bool& flag) {
+    flag = !flag;
+    m_view.commandStateChanged();
+}
+
+void MainCommands::helpCommand(MenuCommand command) {
+    if (command == C::HelpEndWhatIs) {
+        m_app.flags.WhatIsMode = false;
+        m_view.commandStateChanged();
+        m_app.reporter.HINT(m_app.reporter.MsgText(414));
+        return;
+    }
+    if (showsDescription(command))
+        return;
+    switch (command) {
+    case C::HelpInContext:
+        helpInContext();
+        return;
+    case C::HelpWhatIs:
+        m_app.flags.WhatIsMode = true;
+        m_view.commandStateChanged();
+        return;
+    case C::HelpContents:
+        m_help.showContents();
+        break;
+    case C::HelpGettingStarted:
+        m_help.showContext(kGettingStartedContext);
+        break;
+    case C::HelpCommands:
+        m_help.showContext(kCommandsContext);
+        break;
+    case C::HelpSearch:
+        m_help.showSearch();
+        break;
+    case C::HelpUsingHelp:
+        m_help.showUsingHelp();
+        break;
+    case C::HelpAbout:
+        m_view.showAbout(m_app.reporter.MsgText(325));
+        break;
+    default:
+        return;
+    }
+    m_app.sounds.SoundEvent(SoundEv::Ok);
+}
+
+void MainCommands::helpInContext() {
+    if (!m_app.flags.TraceLevel2) {
+        m_view.sendHelpKey();
+        return;
+    }
+    const int context =
+        leadingNumber(m_app.input.InputGet("Enter Context Number", "", kProposedContext));
+    if (context == 0)
+        return;
+    m_help.showContext(context);
+    m_app.sounds.SoundEvent(SoundEv::Ok);
+}
+
+void MainCommands::showButtonBar() {
+    if (showsDescription(C::ViewButtonBar))
+        return;
+    bool& shown = m_app.settings.layout.ButtonBarShown;
+    shown = !shown;
+    m_view.commandStateChanged();
+    m_app.reporter.HINT(m_app.reporter.MsgText(shown ? 340 : 339));
+    m_app.sounds.SoundEvent(SoundEv::Ok);
+}
+
+void MainCommands::usePrices() {
+    if (showsDescription(C::PrintUsePrices))
+        return;
+    bool& pricing = m_app.settings.PricingOn;
+    pricing = !pricing;
+    if (pricing)
+        m_app.totals.recompute();
+    m_view.commandStateChanged();
+    m_app.sounds.SoundEvent(SoundEv::Ok);
+    m_app.reporter.HINT(m_app.reporter.MsgText(389) + m_app.reporter.MsgText(pricing ? 365 : 366));
+}
+
+void MainCommands::makeIniFile() {
+    if (m_app.reporter.MyMsgBox("Write inital INI File?", MsgFlags::YesNo) != MsgAnswer::Yes)
+        return;
+    m_app.iniControl.IniCtl(INI_WRITE_DEFAULTS);
+    m_app.settingsFile.WriteIni(0);
+}
+
+void MainCommands::clearItems() {
+    m_app.settingsFile.WriteIni(0);
+    m_app.iniControl.IniCtl(INI_CLEAR_LISTS);
+    m_app.reporter.HINT("Cleared Items");
+}
+
+void MainCommands::buttonClicked(int button) {
+    static constexpr std::array<C, BarButton::Count> kCommands = {
+        C::FileNewList,     C::FileFetchList, C::FileSaveList, C::ViewFontChange,
+        C::ViewColorChange, C::PrintList,     C::HelpContents};
+    if (button >= 0 && button < BarButton::Count)
+        run(kCommands[static_cast<std::size_t>(button)]);
+    else if (m_app.flags.TraceLevel1)
+        m_app.reporter.HINT("Clicked button " + leadingSpace(button));
+}
+
+std::string MainCommands::buttonDescription(int button) const {
+    return m_app.reporter.MsgText(kButtonDescriptions + button);
+}
+
+std::string MainCommands::buttonTip(int button) {
+    if (button < 0 || button >= BarButton::Count)
+        return {};
+    return std::string(" ") + kButtonTags[static_cast<std::size_t>(button)] + " ";
+}
+
+void MainCommands::costLabelClicked() {
+    if (m_app.flags.WhatIsMode)
+        m_app.reporter.HINT(m_app.reporter.MsgText(415));
+}
+
+void MainCommands::marketSelectorEntered() {
+    AllowMarketClick = true;
+}
+
+void MainCommands::marketSelectorKey(bool enter, int market) {
+    AllowMarketClick = enter;
+    if (enter)
+        applyMarket(market);
+}
+
+void MainCommands::marketChosen(int market) {
+    if (AllowMarketClick)
+        applyMarket(market);
+}
+
+void MainCommands::applyMarket(int market) {
+    if (market < 0 || market > 1)
+        return;
+    Reporter& reporter = m_app.reporter;
+    if (m_app.flags.WhatIsMode) {
+        reporter.HINT(reporter.MsgText(418));
+        m_view.showMarketSelection(m_app.settings.CurMarket);
+        return;
+    }
+    m_app.settings.CurMarket = static_cast<std::int16_t>(market);
+    const std::string& name = m_app.catalogue.MarketNames.at(static_cast<std::size_t>(market));
+    if (MktName == name) {
+        reporter.HINT(reporter.MsgText(358) + name);
+        return;
+    }
+    MktName = name;
+    // Aisle numbers differ between the markets, and so do the prices.
+    m_app.shoppingList.ListSorted = false;
+    if (m_app.settings.PricingOn)
+        m_app.totals.recompute();
+    reporter.HINT(reporter.MsgText(357) + name);
+}
+
+void MainCommands::historyScrolled(int position) {
+    Reporter& reporter = m_app.reporter;
+    if (!m_app.flags.WhatIsMode) {
+        reporter.showHistoryAt(position);
+        return;
+    }
+    reporter.HINT(reporter.MsgText(position < reporter.historyPosition() ? 416 : 417));
+}
+
+bool MainCommands::checkable(MenuCommand command) {
+    return command == C::ViewButtonBar || isBetween(command, C::ViewSoundFull, C::ViewSoundBeep) ||
+           command == C::PrintUsePrices || isBetween(command, C::DebugTrace1, C::DebugLogging);
+}
+
+bool MainCommands::checked(MenuCommand command) const {
+    const ShellFlags& flags = m_app.flags;
+    switch (command) {
+    case C::ViewButtonBar:
+        return buttonBarShown();
+    case C::PrintUsePrices:
+        return m_app.settings.PricingOn;
+    case C::DebugTrace1:
+        return flags.TraceLevel1;
+    case C::DebugTrace2:
+        return flags.TraceLevel2;
+    case C::DebugLogging:
+        return flags.LogEnabled;
+    default:
+        return isBetween(command, C::ViewSoundFull, C::ViewSoundBeep) &&
+               m_soundMenu.levelChecked(indexFrom(command, C::ViewSoundFull));
+    }
+}
+
+bool MainCommands::enabled(MenuCommand command) const {
+    if (command == C::HelpEndWhatIs)
+        return m_app.flags.WhatIsMode;
+    if (isBetween(command, C::ViewSoundFull, C::ViewSoundBeep))
+        return m_soundMenu.levelEnabled(indexFrom(command, C::ViewSoundFull));
+    return true;
+}
+
+bool MainCommands::visible(MenuCommand command) const {
+    const auto& recent = m_app.settings.RecentFiles;
+    switch (command) {
+    case C::DevMenu:
+        return m_app.flags.DevelopMode;
+    case C::DebugMenu:
+        return m_app.flags.DebugMode;
+    case C::FileRecentSeparator:
+        return recent[0].visible;
+    case C::FileRecent1:
+    case C::FileRecent2:
+    case C::FileRecent3:
+    case C::FileRecent4:
+        return recent.at(static_cast<std::size_t>(indexFrom(command, C::FileRecent1) + 1)).visible;
+    default: {
+        const MenuEntry* entry = menuEntry(command);
+        return !entry || !entry->hidden;
+    }
+    }
+}
+
+std::string MainCommands::itemCaption(MenuCommand command) const {
+    if (isBetween(command, C::FileRecent1, C::FileRecent4))
+        return m_app.settings.RecentFiles
+            .at(static_cast<std::size_t>(indexFrom(command, C::FileRecent1) + 1))
+            .caption;
+    const MenuEntry* entry = menuEntry(command);
+    return entry ? entry->caption : std::string();
+}
+
+bool MainCommands::buttonBarShown() const {
+    return m_app.settings.layout.ButtonBarShown;
+}
+
+bool MainCommands::costShown() const {
+    return m_app.settings.PricingOn;
+}
+
+} // namespace grocella

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <string>
+
+#include "shell/menu_table.h"
+#include "shell/sound_menu.h"
+
+namespace grocella {
+
+class Application;
+class Help;
+
+// The seven buttons of the button bar, by number.
+namespace BarButton {
+inline constexpr int New = 0;
+inline constexpr int Fetch = 1;
+inline constexpr int Save = 2;
+inline constexpr int Font = 3;
+inline constexpr int Colors = 4;
+inline constexpr int Print = 5;
+inline constexpr int Help = 6;
+inline constexpr int Count = 7;
+} // namespace BarButton
+
+// The places the Window menu brings forward, in its order.
+namespace ChildPlace {
+inline constexpr int ItemsList = 0;
+inline constexpr int ItemCmds = 1;
+inline constexpr int TypesList = 2;
+inline constexpr int TypeCmds = 3;
+inline constexpr int PicksList = 4;
+inline constexpr int PickCmds = 5;
+inline constexpr int AmountsList = 6;
+} // namespace ChildPlace
+
+// What the main window's commands ask of the window itself.
+class MainView {
+public:
+    virtual ~MainView() = default;
+    // The state behind check marks, enabled and visible items, recent-file captions, the
+    // What Is pointer, the button bar and the cost label changed: show it again.
+    virtual void commandStateChanged() = 0;
+    // Opens the help of the focused control or highlighted menu item, as the F1 key does.
+    virtual void sendHelpKey() = 0;
+    // Restores the child window of place (ChildPlace) when minimized, shows it and puts the
+    // focus on its list or command box.
+    virtual void showChildWindow(int place) = 0;
+    // Shows the About box modally under caption.
+    virtual void showAbout(const std::string& caption) = 0;
+    // Closes the main window without the closing question.
+    virtual void closeByProgram() = 0;
+    // The market selector shows market (0 or 1) again.
+    virtual void showMarketSelection(int market) = 0;
+};
+
+// The commands of the main window: its menus, buttons, market selector, cost label and clock.
+// Every command first looks at WhatIsMode; while it is on, the command only shows its
+// description on the hint line.
+class MainCommands {
+public:
+    MainCommands(Application& app, Help& help, MainView& view, SoundTestPopup& popup);
+    ~MainCommands();
+    MainCommands(const MainCommands&) = delete;
+    MainCommands& operator=(const MainCommands&) = delete;
+
+    // Takes what the start-up read: the market shown beside the list.
+    void load();
+
+    // AppTitle, the weekday and the short date: "Grocella Tuesday, 12/22/26".
+    std::string windowCaption() const;
+    std::string clockText() const;
+    // The clock's minute: true when the frame must be laid out again (once after a font
+    // change).
+    bool clockTicked();
+
+    void run(MenuCommand command);
+    // A menu or submenu of the menu bar is about to open.
+    void menuOpened(MenuCommand menu);
+
+    void buttonClicked(int button);
+    // The hint shown while button is held down, and its tooltip text.
+    std::string buttonDescription(int button) const;
+    static std::string buttonTip(int button);
+
+    void costLabelClicked();
+
+    // The market selector: entering it or pressing Enter allows a selection to count; any
+    // other key stops it, so that browsing with the arrow keys changes nothing.
+    void marketSelectorEntered();
+    void marketSelectorKey(bool enter, int market);
+    void marketChosen(int market);
+
+    // The history scroll bar moved to position.
+    void historyScrolled(int position);
+
+    // The state each menu item shows.
+    static bool checkable(MenuCommand command);
+    bool checked(MenuCommand command) const;
+    bool enabled(MenuCommand command) const;
+    bool visible(MenuCommand command) const;
+    std::string itemCaption(MenuCommand command) const;
+    bool buttonBarShown() const;
+    bool costShown() const;
+    // What the command shows in What Is mode; empty for commands without a description.
+    std::string description(MenuCommand command) const;
+
+    SoundMenu& soundMenu() { return m_soundMenu; }
+
+    bool AllowMarketClick = false;
+    // Set after a font change: the next clock tick lays the frame out again.
+    bool RelayoutPending = false;
+    // The market name shown beside the list; a change of market replaces it.
+    std::string MktName;
+
+private:
+    // Shows the description of command and returns true in What Is mode.
+    bool showsDescription(MenuCommand command);
+    void notAvailable(MenuCommand command, const char* text);
+    void helpCommand(MenuCommand command);
+    void helpInContext();
+    void showButtonBar();
+    void usePrices();
+    void applyMarket(int market);
+    void makeIniFile();
+    void clearItems();
+    void toggle(bool& flag);
+
+    Application& m_app;
+    Help& m_help;
+    MainView& m_view;
+    SoundMenu m_soundMenu;
+};
+
+} // namespace grocella

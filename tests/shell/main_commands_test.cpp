@@ -1,0 +1,399 @@
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "catalogue/db_fixture.h"
+#include "platform/help.h"
+#include "shell/application.h"
+#include "shell/main_commands.h"
+#include "shopping/pick_line.h"
+#include "support/scripted_file_dialogs.h"
+#include "test_config.h"
+
+namespace grocella::test {
+namespace {
+
+using C = MenuCommand;
+
+class RecordingHelp final : public Help {
+public:
+    void showContext(int context) override {
+        calls.push_back("context " + std::to_string(context));
+    }
+    void showContents() override { calls.push_back("contents"); }
+    void showSearch() override { calls.push_back("search"); }
+    void showUsingHelp() override { calls.push_back("using help"); }
+    void quit() override { calls.push_back("quit"); }
+    std::vector<std::string> calls;
+};
+
+class RecordingView final : public MainView {
+public:
+    void commandStateChanged() override { ++refreshes; }
+    void sendHelpKey() override { notices.push_back("help key"); }
+    void showChildWindow(int place) override {
+        notices.push_back("window " + std::to_string(place));
+    }
+    void showAbout(const std::string& caption) override { notices.push_back("about " + caption); }
+    void closeByProgram() override { notices.push_back("close"); }
+    void showMarketSelection(int market) override {
+        notices.push_back("market " + std::to_string(market));
+    }
+    int refreshes = 0;
+    std::vector<std::string> notices;
+};
+
+class CountingPopup final : public SoundTestPopup {
+public:
+    void popUpAndWait() override { ++shown; }
+    int shown = 0;
+};
+
+// The program's core started over a data folder holding the sample catalogue, with the main
+// window's commands on top.
+class MainCommandsTest : public ::testing::Test {
+protected:
+    MainCommandsTest() {
+        std::filesystem::copy_file(std::string(GROCELLA_DATA_DIR) + "messages.txt",
+                                   programFolder.path() + "messages.txt");
+        CoreFixture::writeFile(dataFolder.path() + "dbase", sampleDatabase());
+        app.start(programFolder.path(), "-U[" + dataFolder.path() + "]", "");
+        commands.load();
+        app.sounds.SoundSupport = SoundLevel::Full;
+        clearRecords();
+    }
+
+    void clearRecords() {
+        edges.sound.played.clear();
+        edges.prompts.boxes.clear();
+        edges.prompts.inputBoxes.clear();
+        help.calls.clear();
+        view.notices.clear();
+        view.refreshes = 0;
+    }
+    std::string text(int message) const { return app.reporter.MsgText(message); }
+    std::string lastHint() const { return app.reporter.MsgHistory().front(); }
+    std::vector<std::string> played() const { return edges.sound.played; }
+
+    // An entry for the sample item at items index i, one of it.
+    std::string entryOf(int i) const {
+        const ItemRec& item = app.catalogue.Items.at(static_cast<std::size_t>(i));
+        return buildPickLine({"1", std::string(item.description.raw()), "", item.unit, item.aislea,
+                              item.price, item.aisleb, item.price2});
+    }
+
+    // Everything a command could change, as one text that shows what differs.
+    std::string state() const {
+        std::ostringstream out;
+        const ShellFlags& f = app.flags;
+        out << "flags " << f.WhatIsMode << f.TraceLevel1 << f.TraceLevel2 << f.LogEnabled
+            << f.DebugMode << f.DevelopMode << "\nmarket " << app.settings.CurMarket << " "
+            << commands.MktName << "\npricing " << app.settings.PricingOn << "\nbar "
+            << app.settings.layout.ButtonBarShown << "\nsound " << app.sounds.SoundSupport
+            << "\nlist " << app.shoppingList.ListChanged << app.shoppingList.ListSorted << " "
+            << app.listFiles.ListFile << "\ntotals " << app.shoppingList.TotalMkt1 << " "
+            << app.shoppingList.TotalMkt2 << "\ncatalogue " << app.catalogue.LastItem << " "
+            << app.catalogue.SingleListMode << " " << app.db.tracking.ChangeCount << "\n";
+        for (const std::string& line : app.shoppingList.lines())
+            out << line << "\n";
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.path()))
+            out << file.path().filename().string() << ": "
+                << CoreFixture::readFile(file.path().string()) << "\n";
+        return out.str();
+    }
+
+    TempFolder programFolder;
+    TempFolder dataFolder;
+    CoreFixture edges;
+    FixedPitchMeasure measure;
+    NoBusyPointer pointer;
+    ScriptedFileDialogs dialogs;
+    Application app{
+        Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+    RecordingHelp help;
+    RecordingView view;
+    CountingPopup popup;
+    MainCommands commands{app, help, view, popup};
+};
+
+TEST(MenuTableTest, EveryCommandHasOneLineAndEveryShortcutOneCommand) {
+    std::map<C, int> lines;
+    std::set<std::string> shortcuts;
+    for (const MenuEntry& entry : menuTable()) {
+        if (entry.command != C::None)
+            ++lines[entry.command];
+        if (*entry.shortcut != '\0') {
+            EXPECT_TRUE(shortcuts.insert(entry.shortcut).second) << entry.shortcut;
+        }
+    }
+    for (int c = static_cast<int>(C::FileMenu); c <= static_cast<int>(C::SoundTestMenu); ++c)
+        EXPECT_EQ(lines[static_cast<C>(c)], 1) << c;
+    EXPECT_EQ(shortcuts, (std::set<std::string>{"F2", "F3", "F4", "F6", "Ctrl+F", "Ctrl+N",
+                                                "Ctrl+S", "Ctrl+O", "Shift+F1", "Shift+F2"}));
+}
+
+TEST_F(MainCommandsTest, InWhatIsModeEveryCommandOnlyShowsItsDescription) {
+    app.settings.RecentFiles[1] = {"&1 " + dataFolder.path() + "OTHER.SML", true};
+    app.flags.WhatIsMode = true;
+    const std::string before = state();
+    std::set<C> withoutDescription;
+    for (const MenuEntry& entry : menuTable()) {
+        if (entry.kind == MenuKind::Separator)
+            continue;
+        const std::string description = commands.description(entry.command);
+        if (description.empty()) {
+            withoutDescription.insert(entry.command);
+            continue;
+        }
+        app.reporter.HINT("before");
+        if (entry.kind == MenuKind::Item)
+            commands.run(entry.command);
+        else
+            commands.menuOpened(entry.command);
+        EXPECT_EQ(lastHint(), description) << entry.name;
+        EXPECT_EQ(app.reporter.MsgHistory()[1], "before") << entry.name;
+    }
+    const C buttonCommands[] = {C::FileNewList,    C::FileFetchList,   C::FileSaveList,
+                                C::ViewFontChange, C::ViewColorChange, C::PrintList,
+                                C::HelpContents};
+    for (int button = 0; button < BarButton::Count; ++button) {
+        commands.buttonClicked(button);
+        EXPECT_EQ(lastHint(), commands.description(buttonCommands[button])) << button;
+    }
+    commands.costLabelClicked();
+    EXPECT_EQ(lastHint(), text(415));
+    commands.marketSelectorEntered();
+    commands.marketChosen(1);
+    EXPECT_EQ(lastHint(), text(418));
+    EXPECT_EQ(view.notices, std::vector<std::string>{"market 0"});
+
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(played().empty());
+    EXPECT_TRUE(edges.prompts.boxes.empty());
+    EXPECT_TRUE(edges.prompts.inputBoxes.empty());
+    EXPECT_TRUE(help.calls.empty());
+    EXPECT_EQ(withoutDescription,
+              (std::set<C>{C::ViewSoundSupport, C::DevMenu, C::DevOpenDatabase, C::DevClearItems,
+                           C::DevMakeIniFile, C::DevCreateNewDatabase, C::DevNewVersion,
+                           C::DebugMenu, C::DebugTrace1, C::DebugTrace2, C::DebugLogging,
+                           C::DebugAdHoc, C::HelpEndWhatIs, C::SoundTestMenu}));
+}
+
+TEST_F(MainCommandsTest, WhatIsIsEnteredSilentlyAndEndWhatIsLeavesIt) {
+    EXPECT_FALSE(commands.enabled(C::HelpEndWhatIs));
+    commands.run(C::HelpWhatIs);
+    EXPECT_TRUE(app.flags.WhatIsMode);
+    EXPECT_TRUE(commands.enabled(C::HelpEndWhatIs));
+    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_TRUE(played().empty());
+
+    commands.run(C::HelpEndWhatIs);
+    EXPECT_FALSE(app.flags.WhatIsMode);
+    EXPECT_FALSE(commands.enabled(C::HelpEndWhatIs));
+    EXPECT_EQ(lastHint(), text(414));
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(MainCommandsTest, ArrowKeysInTheMarketSelectorChangeNothingEnterAndClicksApply) {
+    app.shoppingList.ListSorted = true;
+    commands.marketSelectorEntered();
+    commands.marketSelectorKey(false, 1); // an arrow key moves to the second market
+    commands.marketChosen(1);
+    EXPECT_EQ(app.settings.CurMarket, 0);
+    EXPECT_TRUE(app.shoppingList.ListSorted);
+
+    commands.marketSelectorKey(true, 1);
+    EXPECT_EQ(app.settings.CurMarket, 1);
+    EXPECT_EQ(commands.MktName, "Corner Market");
+    EXPECT_FALSE(app.shoppingList.ListSorted);
+    EXPECT_EQ(lastHint(), text(357) + "Corner Market");
+
+    commands.marketChosen(1);
+    EXPECT_EQ(lastHint(), text(358) + "Corner Market");
+    commands.marketSelectorEntered();
+    commands.marketChosen(0);
+    EXPECT_EQ(app.settings.CurMarket, 0);
+    EXPECT_EQ(lastHint(), text(357) + "Fresh Foods");
+}
+
+TEST_F(MainCommandsTest, AChangeOfMarketRecomputesTheTotalsOnlyWhilePricesAreUsed) {
+    app.shoppingList.append(entryOf(1)); // Milk: 2.49 and 2.39
+    commands.marketSelectorEntered();
+    commands.marketChosen(1);
+    EXPECT_EQ(app.shoppingList.TotalMkt1, 0);
+
+    app.settings.PricingOn = true;
+    commands.marketChosen(0);
+    EXPECT_EQ(app.shoppingList.TotalMkt1, 24900);
+    EXPECT_EQ(app.shoppingList.TotalMkt2, 23900);
+    EXPECT_EQ(app.shoppingList.totalText(), "$2.49");
+}
+
+TEST_F(MainCommandsTest, HelpInContextAsksForANumberAtTraceLevelTwo) {
+    struct Case {
+        std::optional<std::string> answer;
+        std::vector<std::string> help;
+    };
+    const Case cases[] = {{"1005", {"context 1005"}}, {"0", {}}, {"", {}}, {std::nullopt, {}}};
+    app.flags.TraceLevel2 = true;
+    for (const Case& c : cases) {
+        clearRecords();
+        edges.prompts.inputs = {c.answer};
+        commands.run(C::HelpInContext);
+        ASSERT_EQ(edges.prompts.inputBoxes.size(), 1u);
+        EXPECT_EQ(edges.prompts.inputBoxes[0].request.prompt, "Enter Context Number");
+        EXPECT_EQ(edges.prompts.inputBoxes[0].offered, "1005");
+        EXPECT_EQ(help.calls, c.help) << c.answer.value_or("cancel");
+        std::vector<std::string> sounds{"wave:GrocellaQuestion"}; // the input box
+        if (!c.help.empty())
+            sounds.push_back("wave:GrocellaOk");
+        EXPECT_EQ(played(), sounds);
+    }
+
+    app.flags.TraceLevel2 = false;
+    clearRecords();
+    commands.run(C::HelpInContext);
+    EXPECT_TRUE(edges.prompts.inputBoxes.empty());
+    EXPECT_EQ(view.notices, std::vector<std::string>{"help key"});
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(MainCommandsTest, HelpMenuOpensItsTopicsAndAboutThenPlaysOk) {
+    const std::pair<C, std::string> cases[] = {{C::HelpContents, "contents"},
+                                               {C::HelpGettingStarted, "context 1025"},
+                                               {C::HelpCommands, "context 1030"},
+                                               {C::HelpSearch, "search"},
+                                               {C::HelpUsingHelp, "using help"}};
+    for (const auto& [command, call] : cases) {
+        clearRecords();
+        commands.run(command);
+        EXPECT_EQ(help.calls, std::vector<std::string>{call});
+        EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+    }
+    clearRecords();
+    commands.buttonClicked(BarButton::Help);
+    EXPECT_EQ(help.calls, std::vector<std::string>{"contents"});
+    commands.run(C::HelpAbout);
+    EXPECT_EQ(view.notices, std::vector<std::string>{"about " + text(325)});
+}
+
+TEST_F(MainCommandsTest, DebugItemsToggleTheirFlagsAndCheckMarks) {
+    const std::pair<C, bool ShellFlags::*> cases[] = {{C::DebugTrace1, &ShellFlags::TraceLevel1},
+                                                      {C::DebugTrace2, &ShellFlags::TraceLevel2},
+                                                      {C::DebugLogging, &ShellFlags::LogEnabled}};
+    for (const auto& [command, flag] : cases) {
+        ASSERT_TRUE(MainCommands::checkable(command));
+        const bool before = app.flags.*flag;
+        commands.run(command);
+        EXPECT_NE(app.flags.*flag, before);
+        EXPECT_EQ(commands.checked(command), !before);
+        commands.run(command);
+        EXPECT_EQ(app.flags.*flag, before);
+        EXPECT_EQ(commands.checked(command), before);
+    }
+    EXPECT_EQ(view.refreshes, 6);
+    const std::string before = state();
+    commands.run(C::DebugAdHoc);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(MainCommandsTest, UnassignedButtonsReportOnlyAtTraceLevelOne) {
+    commands.buttonClicked(7);
+    EXPECT_NE(lastHint(), "Clicked button  7");
+    app.flags.TraceLevel1 = true;
+    commands.buttonClicked(7);
+    EXPECT_EQ(lastHint(), "Clicked button  7");
+}
+
+TEST_F(MainCommandsTest, ShowButtonBarTogglesTheBarWithItsMessageAndOk) {
+    ASSERT_TRUE(commands.buttonBarShown());
+    commands.run(C::ViewButtonBar);
+    EXPECT_FALSE(commands.buttonBarShown());
+    EXPECT_FALSE(commands.checked(C::ViewButtonBar));
+    EXPECT_EQ(lastHint(), text(339));
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+    EXPECT_EQ(view.refreshes, 1);
+
+    commands.run(C::ViewButtonBar);
+    EXPECT_TRUE(commands.buttonBarShown());
+    EXPECT_TRUE(commands.checked(C::ViewButtonBar));
+    EXPECT_EQ(lastHint(), text(340));
+}
+
+TEST_F(MainCommandsTest, UsePricesTogglesTheCostAndRecomputesWhenSwitchedOn) {
+    app.shoppingList.append(entryOf(2)); // Butter: 3.99
+    commands.run(C::PrintUsePrices);
+    EXPECT_TRUE(commands.costShown());
+    EXPECT_TRUE(commands.checked(C::PrintUsePrices));
+    EXPECT_EQ(app.shoppingList.totalText(), "$3.99");
+    EXPECT_EQ(lastHint(), text(389) + text(365));
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+
+    commands.run(C::PrintUsePrices);
+    EXPECT_FALSE(commands.costShown());
+    EXPECT_EQ(lastHint(), text(389) + text(366));
+}
+
+TEST_F(MainCommandsTest, MakeIniFileWritesTheDefaultsOnlyOnYes) {
+    const std::string settings = dataFolder.path() + "grocella.ini";
+    commands.run(C::DevMakeIniFile);
+    ASSERT_EQ(edges.prompts.boxes.size(), 1u);
+    EXPECT_EQ(edges.prompts.boxes[0].text, "Write inital INI File?");
+    EXPECT_EQ(edges.prompts.boxes[0].flags, MsgFlags::YesNo);
+    EXPECT_FALSE(std::filesystem::exists(settings));
+
+    edges.prompts.answers = {MsgAnswer::Yes};
+    commands.run(C::DevMakeIniFile);
+    const std::string written = CoreFixture::readFile(settings);
+    EXPECT_NE(written.find("maxitems=300"), std::string::npos);
+    EXPECT_NE(written.find("[control]"), std::string::npos);
+}
+
+TEST_F(MainCommandsTest, ClearItemsWritesTheSettingsAndEmptiesTheCatalogue) {
+    commands.run(C::DevClearItems);
+    EXPECT_EQ(app.catalogue.LastItem, 0);
+    EXPECT_EQ(lastHint(), "Cleared Items");
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.path() + "grocella.ini"));
+}
+
+TEST_F(MainCommandsTest, MenusAndRecentFilesShowWhatTheSwitchesAndSettingsSay) {
+    EXPECT_FALSE(commands.visible(C::DevMenu));
+    EXPECT_FALSE(commands.visible(C::DebugMenu));
+    EXPECT_FALSE(commands.visible(C::FileRecent1));
+    EXPECT_TRUE(commands.visible(C::FileExit));
+    EXPECT_FALSE(commands.visible(C::SoundTestMenu));
+
+    app.flags.DevelopMode = app.flags.DebugMode = true;
+    app.picking.developerMenusOpened();
+    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_TRUE(commands.visible(C::DevMenu));
+    EXPECT_TRUE(commands.visible(C::DebugMenu));
+
+    app.settings.RecentFiles[0].visible = true;
+    app.settings.RecentFiles[2] = {"&2 /lists/WEEKEND.SML", true};
+    EXPECT_TRUE(commands.visible(C::FileRecentSeparator));
+    EXPECT_TRUE(commands.visible(C::FileRecent2));
+    EXPECT_EQ(commands.itemCaption(C::FileRecent2), "&2 /lists/WEEKEND.SML");
+    EXPECT_EQ(commands.itemCaption(C::FileExit), "E&xit");
+}
+
+TEST_F(MainCommandsTest, ExitAndTheWindowMenuAskTheWindow) {
+    commands.run(C::WindowTypeCmds);
+    commands.run(C::FileExit);
+    EXPECT_EQ(view.notices, (std::vector<std::string>{"window 3", "close"}));
+}
+
+TEST_F(MainCommandsTest, CaptionAndClockFollowTheTitleDateAndTimeFormat) {
+    EXPECT_EQ(commands.windowCaption(), "Grocella Tuesday, 12/22/26");
+    EXPECT_EQ(commands.clockText(), "2:05 PM");
+    EXPECT_FALSE(commands.clockTicked());
+    commands.RelayoutPending = true;
+    EXPECT_TRUE(commands.clockTicked());
+    EXPECT_FALSE(commands.clockTicked());
+}
+
+} // namespace
+} // namespace grocella::test
