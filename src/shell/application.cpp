@@ -19,6 +19,8 @@ namespace {
 
 // The starter catalogue beside the program.
 constexpr const char* kStarterCatalogue = "starter/dbase";
+constexpr const char* kStarterPlacedHint =
+    "Welcome! A starter catalogue of everyday groceries was put in place.";
 
 // The error number and text of a failure that escaped a start-up step.
 RunError runErrorOf(const std::exception& failure) {
@@ -84,6 +86,7 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
 
     startupErrors = 0;
     flags.WhatIsMode = false;
+    bool starterPlaced = false;
     const std::function<void()> steps[] = {
         [&] { takeCommandLine(commandLine, passPhrase); },
         [&] { sizeTables(); },
@@ -92,13 +95,15 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
             settingsFile.GetIni(0);
             sounds.SoundEvent(SoundEv::Initialise);
         },
-        [&] { placeStarterCatalogue(); },
+        [&] { starterPlaced = placeStarterCatalogue(); },
         [&] { reportLoadResult(database.DbCtl(DB_LOAD)); },
         [&] { listFiles.fetchAtStartup(); },
         [&] {
             if (flags.TraceLevel1)
                 reporter.HINT("Invoking Path is " + AppPath);
             reporter.HINT(reporter.MsgText(310));
+            if (starterPlaced)
+                reporter.HINT(kStarterPlacedHint);
         },
     };
     for (const auto& step : steps) {
@@ -160,19 +165,19 @@ void Application::sizeTables() {
     db.ItemsWide = limits.ItemsWide;
 }
 
-void Application::placeStarterCatalogue() {
+bool Application::placeStarterCatalogue() {
     // A first start finds no catalogue: it opens with the starter catalogue instead of an
     // empty one. An existing catalogue is never replaced.
     if (services.files.exists(db.DbFile))
-        return;
+        return false;
     std::string starter;
     if (services.files.readAll(AppPath + kStarterCatalogue, starter) != 0 || starter.empty())
-        return;
+        return false;
     if (const int error = services.files.saveAll(db.DbFile, starter); error != 0) {
         reporter.ErrorRoutine("Startup", RunError{error, fileErrorText(error)});
-        return;
+        return false;
     }
-    reporter.HINT("Welcome! A starter catalogue of everyday groceries was put in place.");
+    return true;
 }
 
 void Application::reportLoadResult(int result) {

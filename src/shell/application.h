@@ -106,7 +106,8 @@ private:
     bool runStartupStep(const std::function<void()>& step);
     void takeCommandLine(const std::string& commandLine, const std::string& passPhrase);
     void sizeTables();
-    void placeStarterCatalogue();
+    // Puts the starter catalogue in place on a first start; true when it did.
+    bool placeStarterCatalogue();
 
     std::string m_defaultDataPath;
     Help* m_help = nullptr;

@@ -180,6 +180,8 @@ TEST_F(ApplicationTest, AFirstStartPutsTheStarterCatalogueInPlace) {
     EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbase"), sampleDatabase());
     EXPECT_EQ(app.catalogue.LastItem, 10);
     EXPECT_TRUE(edges.prompts.boxes.empty());
+    EXPECT_EQ(app.reporter.MsgHistory()[0],
+              "Welcome! A starter catalogue of everyday groceries was put in place.");
 
     // A catalogue of the user's own is never replaced, not even an empty one.
     const std::string own = join({header("A", "B", 0, 0, 0)});
