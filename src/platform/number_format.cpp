@@ -244,4 +244,50 @@ std::optional<std::int64_t> scaledHalfEven(const DecimalNumber& number, int plac
     return static_cast<std::int64_t>(number.negative ? 0 - magnitude : magnitude);
 }
 
+double leadingNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+
+    const auto isDigit = [&](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    std::size_t end = 0;
+    bool digits = false;
+    while (isDigit(end)) {
+        ++end;
+        digits = true;
+    }
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        while (isDigit(end)) {
+            ++end;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+'))
+            ++exponent;
+        if (isDigit(exponent)) {
+            end = exponent;
+            while (isDigit(end))
+                ++end;
+        }
+    }
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + end, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small to hold gives 0, too large the largest number.
+        const auto number = text.substr(0, end);
+        const bool tiny = number.find("e-") != npos || number.find("E-") != npos;
+        value = tiny ? 0 : std::numeric_limits<double>::max();
+    }
+    return negative ? -value : value;
+}
+
 } // namespace grocella

@@ -44,4 +44,10 @@ std::optional<DecimalNumber> readNumber(std::string_view text, char decimalSepar
 // even one (0.125 at 2 places is 12, 0.375 is 38); nothing when that does not fit in 64 bits.
 std::optional<std::int64_t> scaledHalfEven(const DecimalNumber& number, int places);
 
+// The leading-number conversion of settings values and fixed-width fields: leading blanks
+// are skipped, then an optional sign, digits with at most one point and an optional exponent
+// are taken up to the first character that cannot belong to the number. An empty or
+// non-numeric text gives 0.
+double leadingNumber(std::string_view text);
+
 } // namespace grocella

@@ -66,10 +66,6 @@ private:
     bool m_lastLineOpen = false; // the file's last line had no line break
 };
 
-// The leading-number conversion of profile values: leading blanks are skipped, then an
-// optional sign, digits with at most one point and an optional exponent are taken up to the
-// first character that cannot belong to the number. An empty or non-numeric text gives 0.
-double leadingNumber(std::string_view text);
 
 // Single reads and writes of a profile file, each a whole load (and save) of the file. Where
 // several values are read or written together, load one ProfileDocument instead.

@@ -1,7 +1,6 @@
 #include "shell/main_commands.h"
 
 #include <array>
-#include <charconv>
 
 #include "platform/clock.h"
 #include "platform/date_format.h"
@@ -39,13 +38,6 @@ int indexFrom(C command, C first) {
 
 bool isBetween(C command, C first, C last) {
     return command >= first && command <= last;
-}
-
-// The number at the start of text, as the context box reads it; 0 when there is none.
-int leadingNumber(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 
 } // namespace
@@ -336,8 +328,8 @@ void MainCommands::helpInContext() {
         m_view.sendHelpKey();
         return;
     }
-    const int context =
-        leadingNumber(m_app.input.InputGet("Enter Context Number", "", kProposedContext));
+    const int context = static_cast<int>(
+        leadingNumber(m_app.input.InputGet("Enter Context Number", "", kProposedContext)));
     if (context == 0)
         return;
     m_help.showContext(context);

@@ -106,8 +106,6 @@ void Reporter::TraceLine(const std::string& text) {
 }
 
 void Reporter::showHistoryAt(int position) {
-    if (m_flags.WhatIsMode)
-        return;
     m_position = std::clamp(position, 0, maxmsgs());
     if (m_hintLine) {
         m_hintLine->historyPositionChanged(m_position);

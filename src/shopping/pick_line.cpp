@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/number_format.h"
-#include "platform/profile_file.h"
 #include "platform/trim.h"
 
 namespace grocella {

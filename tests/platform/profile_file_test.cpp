@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_errors.h"
+#include "platform/number_format.h"
 #include "platform/profile_file.h"
 #include "support/core_fixture.h"
 
