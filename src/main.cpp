@@ -112,6 +112,7 @@ int main(int argc, char* argv[]) {
 
     window.load();
     window.show();
+    window.activateWindow();
     about.finishStartup();
     return QApplication::exec();
 }

@@ -114,6 +114,8 @@ AboutWindow::AboutWindow(const SystemInfo& info, std::string version, std::strin
 void AboutWindow::showStartup() {
     m_ok->hide();
     setModal(false);
+    // The keyboard belongs to the main window as soon as it shows, not to this notice.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
     adjustSize();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen)
@@ -135,6 +137,7 @@ void AboutWindow::finishStartup() {
 void AboutWindow::showAbout(const std::string& caption) {
     m_closeTimer->stop();
     hide();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
     setWindowTitle(fromCp1252(caption));
     m_ok->show();
     fillSystemLabels();
