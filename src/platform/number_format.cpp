@@ -1,6 +1,7 @@
 #include "platform/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <limits>
@@ -284,7 +285,7 @@ double leadingNumber(std::string_view text) {
     if (result.ec == std::errc::result_out_of_range) {
         // Too small to hold gives 0, too large the largest number.
         const auto number = text.substr(0, end);
-        const bool tiny = number.find("e-") != npos || number.find("E-") != npos;
+        const bool tiny = number.find("e-") != std::string::npos || number.find("E-") != std::string::npos;
         value = tiny ? 0 : std::numeric_limits<double>::max();
     }
     return negative ? -value : value;
