@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringListModel>
+#include <QStyle>
 
 #include "platform/cp1252.h"
 #include "platform/help.h"
@@ -261,8 +262,16 @@ void MainWindow::setCatalogueWidths(int itemsWidth, int picksWidth) {
     m_picksWidth = picksWidth;
     if (!m_arranged)
         return;
-    m_itemsWindow->resize(twipsToPixels(itemsWidth), m_itemsWindow->height());
-    m_picksWindow->resize(twipsToPixels(picksWidth), m_picksWindow->height());
+    m_itemsWindow->resize(listWindowWidth(itemsWidth), m_itemsWindow->height());
+    m_picksWindow->resize(listWindowWidth(picksWidth), m_picksWindow->height());
+}
+
+int MainWindow::listWindowWidth(int twips) const {
+    // The catalogue sizes a window for its widest line plus a little room; the frames and the
+    // scroll bar around the list are this style's own and come on top, so no line is cut.
+    const int frames = 2 * (m_itemsList->frameWidth() +
+                            style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    return twipsToPixels(twips) + frames + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void MainWindow::arrangeChildWindows() {
@@ -270,10 +279,11 @@ void MainWindow::arrangeChildWindows() {
     // whole entries, so it takes the width the others leave, but no less than the catalogue
     // gave it.
     const QSize area = m_mdiArea->viewport()->size();
-    const int items = twipsToPixels(m_itemsWidth);
+    const int items = listWindowWidth(m_itemsWidth);
     const int types = twipsToPixels(kTypesWidth);
     const int amounts = twipsToPixels(kAmountsWidth);
-    const int picks = std::max(twipsToPixels(m_picksWidth), area.width() - items - types - amounts);
+    const int picks =
+        std::max(listWindowWidth(m_picksWidth), area.width() - items - types - amounts);
     int left = 0;
     for (const auto& [window, width] :
          {std::pair{m_itemsWindow, items}, std::pair{m_typesWindow, types},

@@ -80,6 +80,8 @@ private:
     void layOutFrame();
     // The help of the focused control, or the topic the program starts with.
     void showFocusedHelp();
+    // The width of a child window whose list must show lines of the given width.
+    int listWindowWidth(int twips) const;
     int twipsToPixels(int twips) const;
 
     Application& m_app;

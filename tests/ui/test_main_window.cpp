@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -213,9 +214,14 @@ private slots:
     }
 
     void itemsWindowTakesTheWidthOfTheLongestItem() {
-        // Six characters of 120 twips and 300 twips to spare.
+        // Six characters of 120 twips and 300 twips to spare, inside the frames and the list's
+        // scroll bar.
         const auto* items = m_program->window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
-        const int expected = qRound((6 * 120 + 300) * items->logicalDpiX() / 1440.0);
+        const auto* list = m_program->window.findChild<QListView*>(u"itemsList"_qs);
+        const int decoration =
+            2 * (list->frameWidth() + items->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)) +
+            items->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int expected = qRound((6 * 120 + 300) * items->logicalDpiX() / 1440.0) + decoration;
         QCOMPARE(items->width(), expected);
     }
 
