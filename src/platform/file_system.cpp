@@ -100,10 +100,16 @@ int PosixFileSystem::saveAll(const std::string& path, std::string_view bytes) {
         fd = ::mkstemp(temporary.data());
         if (fd < 0)
             return fileErrorFromErrno(errno);
-        // Keep the permissions an ordinary new file would get.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        // The new file keeps the permissions of the one it replaces, or gets those of an
+        // ordinary new file.
+        struct stat old {};
+        if (::stat(path.c_str(), &old) == 0) {
+            ::fchmod(fd, old.st_mode & 07777);
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::fchmod(fd, 0666 & ~mask);
+        }
     } else {
         return error;
     }

@@ -1,0 +1,73 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/file_errors.h"
+#include "platform/file_system.h"
+#include "support/core_fixture.h"
+
+namespace grocella::test {
+namespace {
+
+int filesIn(const std::string& folder) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+TEST(FileSystemTest, ASaveThatFailsAtAnyStepLeavesTheOldFileAndNoTemporary) {
+    TempFolder folder;
+    const std::string path = folder.path() + "list.sml";
+    FaultyFileSystem files;
+    ASSERT_EQ(files.saveAll(path, "old"), 0);
+    const int steps = files.saveSteps();
+    ASSERT_GT(steps, 0);
+    for (int step = 1; step <= steps; ++step) {
+        files.failAtSaveStep(step, FileErr::DiskFull);
+        EXPECT_EQ(files.saveAll(path, "new contents"), FileErr::DiskFull) << step;
+        EXPECT_EQ(CoreFixture::readFile(path), "old") << step;
+        EXPECT_EQ(filesIn(folder.path()), 1) << step;
+    }
+    EXPECT_EQ(files.saveAll(path, "new contents"), 0);
+    EXPECT_EQ(CoreFixture::readFile(path), "new contents");
+}
+
+TEST(FileSystemTest, ASaveStoppedBeforeTheRenameLeavesTheOldFileWhole) {
+    TempFolder folder;
+    const std::string path = folder.path() + "dbase";
+    FaultyFileSystem files;
+    ASSERT_EQ(files.saveAll(path, "complete"), 0);
+    files.failAtSaveStep(4, FileErr::DeviceIo, /*killed=*/true);
+    files.saveAll(path, "half");
+    EXPECT_EQ(CoreFixture::readFile(path), "complete");
+}
+
+TEST(FileSystemTest, AReplacedFileKeepsItsPermissions) {
+    TempFolder folder;
+    const std::string path = folder.path() + "grocella.ini";
+    PosixFileSystem files;
+    ASSERT_EQ(files.saveAll(path, "a"), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ASSERT_EQ(files.saveAll(path, "b"), 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(FileSystemTest, ReadsAndErrorsHaveTheProgramsNumbers) {
+    TempFolder folder;
+    PosixFileSystem files;
+    std::string bytes = "stale";
+    EXPECT_EQ(files.readAll(folder.path() + "missing", bytes), FileErr::NotFound);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(files.readAll(folder.path(), bytes), FileErr::PathFileAccess);
+    EXPECT_EQ(files.saveAll(folder.path() + "no/such/folder/file", "x"), FileErr::NotFound);
+    EXPECT_EQ(fileErrorText(FileErr::DiskFull), "Disk full");
+}
+
+} // namespace
+} // namespace grocella::test
