@@ -63,13 +63,6 @@ public:
     bool inputBox(const InputRequest&, std::string&) override { return false; }
 };
 
-class SilentSound final : public Sound {
-public:
-    bool playNamed(const std::string&) override { return false; }
-    void messageBeep(int) override {}
-    void beep() override {}
-};
-
 struct Limits {
     std::int16_t maxItems;
     std::int16_t maxTypes;

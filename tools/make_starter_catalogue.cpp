@@ -340,7 +340,7 @@ const std::vector<StarterType> kTypes = {
 };
 // clang-format on
 
-// A run without windows: notices and questions go to the error output, nothing sounds.
+// A run without windows: notices and questions go to the error output.
 class ConsolePrompts final : public Prompts {
 public:
     int messageBox(const std::string& text, int, const std::string&) override {
@@ -348,13 +348,6 @@ public:
         return MsgAnswer::Ok;
     }
     bool inputBox(const InputRequest&, std::string&) override { return false; }
-};
-
-class SilentSound final : public Sound {
-public:
-    bool playNamed(const std::string&) override { return false; }
-    void messageBeep(int) override {}
-    void beep() override {}
 };
 
 // The catalogue with its database and maintenance, wired as the program wires them.

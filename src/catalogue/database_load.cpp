@@ -11,19 +11,10 @@
 #include "platform/prompts.h"
 #include "platform/text_case.h"
 #include "platform/text_measure.h"
+#include "platform/trim.h"
 #include "shell/reporter.h"
 
 namespace grocella {
-
-namespace {
-
-std::string trimmedField(std::string_view record, std::size_t offset, std::size_t width) {
-    std::string_view field = record.substr(offset, width);
-    const auto end = field.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(field.substr(0, end + 1));
-}
-
-} // namespace
 
 std::int16_t Database::load() {
     Catalogue& catalogue = m_catalogue;
@@ -134,13 +125,14 @@ std::int16_t Database::load() {
                 if (number < 1 || number > 2)
                     number = 1;
                 catalogue.MarketNames[static_cast<std::size_t>(number - 1)] =
-                    trimmedField(rec, 2, 29);
+                    trimTrailingBlanks(rec.substr(2, 29));
             } else if (kind == 'U') {
                 unitRecord = n;
                 break;
             } else {
                 result = DbResult::BadRecordKind;
-                m_reporter.HINT(m_reporter.MsgText(103) + kind + " " + trimmedField(rec, 1, 30));
+                m_reporter.HINT(m_reporter.MsgText(103) + kind + " " +
+                                trimTrailingBlanks(rec.substr(1, 30)));
             }
         }
     }

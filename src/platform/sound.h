@@ -17,4 +17,12 @@ public:
     virtual void beep() = 0;
 };
 
+// For runs without a desktop: nothing sounds, and no wave output is found.
+class SilentSound final : public Sound {
+public:
+    bool playNamed(const std::string&) override { return false; }
+    void messageBeep(int) override {}
+    void beep() override {}
+};
+
 } // namespace grocella

@@ -1,6 +1,5 @@
 #include "settings/ini_ctl.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +8,7 @@
 #include "platform/busy_pointer.h"
 #include "platform/file_errors.h"
 #include "platform/profile_file.h"
+#include "platform/text_case.h"
 #include "settings/startup_limits.h"
 #include "shell/reporter.h"
 #include "shell/shell_flags.h"
@@ -20,14 +20,6 @@ namespace {
 constexpr const char* kIniCtl = "IniCtl";
 constexpr const char* kSettingsFile = "grocella.ini";
 constexpr int Overflow = 6;
-
-// ASCII upper case, so that other characters of the Windows character set come through as
-// they are.
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-    return text;
-}
 
 } // namespace
 
@@ -82,13 +74,13 @@ void IniControl::readLimits() {
 
     // A word anywhere in the text sets its switch, even inside a longer word. Switches given
     // on the command line were set before and stay on.
-    const std::string switches = upper(file.getString("init", "switches", "abc"));
+    const std::string switches = upperCase(file.getString("init", "switches", "abc"));
     const auto has = [&](const std::string& word) {
         return switches.find(word) != std::string::npos;
     };
     m_flags.TraceLevel1 = m_flags.TraceLevel1 || has("TRACE");
     m_flags.LogEnabled = m_flags.LogEnabled || has("LOG");
-    if (!m_passPhrase.empty() && has(upper(m_passPhrase))) {
+    if (!m_passPhrase.empty() && has(upperCase(m_passPhrase))) {
         m_flags.DebugMode = m_flags.DebugMode || has("DEBUG");
         m_flags.DevelopMode = m_flags.DevelopMode || has("DEVELOP");
     }

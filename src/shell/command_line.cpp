@@ -1,21 +1,11 @@
 #include "shell/command_line.h"
 
-#include <algorithm>
-
 #include "platform/file_system.h"
+#include "platform/text_case.h"
 
 namespace grocella {
 
 namespace {
-
-// ASCII upper case: the option letters and switch words are plain ASCII, and bytes of other
-// characters must come through unchanged.
-std::string upper(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-    return out;
-}
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -43,7 +33,7 @@ std::optional<std::string> folderOption(std::string_view line, std::string_view 
 
 CommandLine parseCommandLine(std::string_view line, std::string_view passPhrase) {
     line = trimmed(line);
-    const std::string upperLine = upper(line);
+    const std::string upperLine = upperCase(line);
     const auto has = [&](std::string_view word) {
         return upperLine.find(word) != std::string::npos;
     };
@@ -53,7 +43,7 @@ CommandLine parseCommandLine(std::string_view line, std::string_view passPhrase)
     result.helpFolder = folderOption(line, upperLine, "-H[");
     result.trace = has("TRACE");
     result.log = has("LOG");
-    if (!passPhrase.empty() && has(upper(passPhrase))) {
+    if (!passPhrase.empty() && has(upperCase(passPhrase))) {
         result.debug = has("DEBUG");
         result.develop = has("DEVELOP");
     }

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 #include "platform/system_info.h"
 
 // The icons live in the static UI library; registering them by name pulls them in.
@@ -31,10 +31,6 @@ namespace {
 
 constexpr int kStartupCloseDelayMs = 2000;
 constexpr int kIconSize = 48;
-
-QString fromCp1252(const std::string& text) {
-    return QString::fromStdString(cp1252ToUtf8(text));
-}
 
 // Black on white for the window and, through the inherited palette, every control in it.
 QPalette blackOnWhite(QPalette palette) {

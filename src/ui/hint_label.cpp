@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 
 namespace grocella {
 
@@ -17,7 +17,7 @@ void HintLabel::showHint(const std::string& caption, bool underlined) {
     QFont underlinedFont = font();
     underlinedFont.setUnderline(underlined);
     setFont(underlinedFont);
-    setText(QString::fromStdString(cp1252ToUtf8(caption)));
+    setText(fromCp1252(caption));
     // Long work keeps the event loop busy; the line must show before it goes on.
     repaint();
 }

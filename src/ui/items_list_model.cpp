@@ -1,7 +1,7 @@
 #include "ui/items_list_model.h"
 
 #include "catalogue/catalogue.h"
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 #include "shell/reporter.h"
 
 namespace grocella {
@@ -19,8 +19,7 @@ int ItemsListModel::rowCount(const QModelIndex& parent) const {
 QVariant ItemsListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows)
         return {};
-    return QString::fromStdString(
-        cp1252ToUtf8(itemsWindowLine(m_catalogue, index.row(), m_headerText, m_endText)));
+    return fromCp1252(itemsWindowLine(m_catalogue, index.row(), m_headerText, m_endText));
 }
 
 void ItemsListModel::resetFromCatalogue() {

@@ -19,9 +19,9 @@
 #include <QStringListModel>
 #include <QStyle>
 
-#include "platform/cp1252.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
+#include "platform/qt/qt_text.h"
 #include "shell/application.h"
 #include "ui/about_window.h"
 #include "ui/button_bar.h"
@@ -52,10 +52,6 @@ constexpr double kClockShare = 0.15;
 
 // The property that carries a control's help context for F1.
 constexpr const char* kHelpContextProperty = "helpContext";
-
-QString fromCp1252(const std::string& text) {
-    return QString::fromStdString(cp1252ToUtf8(text));
-}
 
 QListView* newList(const QString& name, QAbstractItemModel* model) {
     auto* list = new QListView;
@@ -269,8 +265,8 @@ void MainWindow::setCatalogueWidths(int itemsWidth, int picksWidth) {
 int MainWindow::listWindowWidth(int twips) const {
     // The catalogue sizes a window for its widest line plus a little room; the frames and the
     // scroll bar around the list are this style's own and come on top, so no line is cut.
-    const int frames = 2 * (m_itemsList->frameWidth() +
-                            style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    const int frames =
+        2 * (m_itemsList->frameWidth() + style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
     return twipsToPixels(twips) + frames + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 

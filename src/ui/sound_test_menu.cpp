@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 
 namespace grocella {
 
@@ -18,7 +18,7 @@ void SoundTestMenu::build() {
             addSeparator();
             continue;
         }
-        QAction* action = addAction(QString::fromStdString(cp1252ToUtf8(items[i].caption)));
+        QAction* action = addAction(fromCp1252(items[i].caption));
         action->setObjectName(QStringLiteral("actionSoundTest%1").arg(i));
         action->setEnabled(items[i].enabled);
         const int item = static_cast<int>(i);

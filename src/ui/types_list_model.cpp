@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "catalogue/catalogue.h"
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 
 namespace grocella {
 
@@ -19,7 +19,7 @@ int TypesListModel::rowCount(const QModelIndex& parent) const {
 QVariant TypesListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows)
         return {};
-    return QString::fromStdString(cp1252ToUtf8(typesWindowLine(m_catalogue, index.row())));
+    return fromCp1252(typesWindowLine(m_catalogue, index.row()));
 }
 
 void TypesListModel::resetFromCatalogue() {

@@ -52,13 +52,6 @@ public:
     std::vector<std::string> calls;
 };
 
-class SilentSound final : public Sound {
-public:
-    bool playNamed(const std::string&) override { return false; }
-    void messageBeep(int) override {}
-    void beep() override {}
-};
-
 // One 64-byte database record: the fields laid out from offset 0, blanks up to the line end.
 class Record {
 public:
@@ -218,9 +211,9 @@ private slots:
         // scroll bar.
         const auto* items = m_program->window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
         const auto* list = m_program->window.findChild<QListView*>(u"itemsList"_qs);
-        const int decoration =
-            2 * (list->frameWidth() + items->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)) +
-            items->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int decoration = 2 * (list->frameWidth() + items->style()->pixelMetric(
+                                                             QStyle::PM_MdiSubWindowFrameWidth)) +
+                               items->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         const int expected = qRound((6 * 120 + 300) * items->logicalDpiX() / 1440.0) + decoration;
         QCOMPARE(items->width(), expected);
     }

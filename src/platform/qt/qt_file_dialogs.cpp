@@ -7,16 +7,12 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "platform/cp1252.h"
 #include "platform/prompts.h"
+#include "platform/qt/qt_text.h"
 
 namespace grocella {
 
 namespace {
-
-QString fromCp1252(const std::string& text) {
-    return QString::fromStdString(cp1252ToUtf8(text));
-}
 
 // Drops a description's own "(patterns)" ending, which Qt would otherwise read as the
 // patterns.
@@ -47,8 +43,8 @@ protected:
                 const QString text = QStringLiteral("The folder %1 does not exist.\nCheck the "
                                                     "path and try again.")
                                          .arg(QDir::toNativeSeparators(chosen.absolutePath()));
-                m_prompts.messageBox(utf8ToCp1252(text.toStdString()), MsgFlags::Exclamation,
-                                     utf8ToCp1252(windowTitle().toStdString()));
+                m_prompts.messageBox(toCp1252(text), MsgFlags::Exclamation,
+                                     toCp1252(windowTitle()));
                 return;
             }
         }

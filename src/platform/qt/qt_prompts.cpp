@@ -3,17 +3,16 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 #include "ui/input_dialog.h"
 
 namespace grocella {
 
 namespace {
 
-QString fromCp1252(const std::string& text) {
-    // The core ends its lines with CR LF; the box wants a plain line feed.
-    return QString::fromStdString(cp1252ToUtf8(text))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// The core ends its lines with CR LF; the box wants a plain line feed.
+QString boxText(const std::string& text) {
+    return fromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QMessageBox::Icon iconOf(int flags) {
@@ -61,7 +60,7 @@ int answerOf(int button) {
 } // namespace
 
 int QtPrompts::messageBox(const std::string& text, int flags, const std::string& caption) {
-    QMessageBox box(iconOf(flags), fromCp1252(caption), fromCp1252(text), QMessageBox::NoButton,
+    QMessageBox box(iconOf(flags), boxText(caption), boxText(text), QMessageBox::NoButton,
                     m_parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
@@ -75,13 +74,13 @@ int QtPrompts::messageBox(const std::string& text, int flags, const std::string&
 
 bool QtPrompts::inputBox(const InputRequest& request, std::string& text) {
     InputDialog dialog(m_parent);
-    dialog.setWindowTitle(fromCp1252(request.caption));
-    dialog.setPrompt(fromCp1252(request.prompt));
-    dialog.setButtonTexts(fromCp1252(request.okText), fromCp1252(request.cancelText));
-    dialog.setText(fromCp1252(text));
+    dialog.setWindowTitle(boxText(request.caption));
+    dialog.setPrompt(boxText(request.prompt));
+    dialog.setButtonTexts(boxText(request.okText), boxText(request.cancelText));
+    dialog.setText(boxText(text));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    text = utf8ToCp1252(dialog.text().toStdString());
+    text = toCp1252(dialog.text());
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/qt/qt_regional.h"
 
-#include "platform/cp1252.h"
-
 #include <QLocale>
+
+#include "platform/qt/qt_text.h"
 
 namespace grocella {
 
@@ -69,9 +69,9 @@ Regional regionalFromLocale(const QLocale& locale) {
     regional.longTime = programDatePattern(locale.timeFormat(QLocale::LongFormat).toStdString());
     const QString decimal = locale.decimalPoint();
     const QString group = locale.groupSeparator();
-    regional.decimalSeparator = decimal.size() == 1 ? utf8ToCp1252(decimal.toStdString())[0] : '.';
-    regional.thousandsSeparator = group.size() == 1 ? utf8ToCp1252(group.toStdString())[0] : ',';
-    regional.currencySymbol = utf8ToCp1252(locale.currencySymbol().toStdString());
+    regional.decimalSeparator = decimal.size() == 1 ? toCp1252(decimal)[0] : '.';
+    regional.thousandsSeparator = group.size() == 1 ? toCp1252(group)[0] : ',';
+    regional.currencySymbol = toCp1252(locale.currencySymbol());
     regional.currencyPosition = currencyPosition(locale);
     return regional;
 }

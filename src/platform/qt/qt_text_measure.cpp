@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QString>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 
 namespace grocella {
 
@@ -15,8 +15,7 @@ int QtTextMeasure::textWidthTwips(const std::string& text) const {
     // Font metrics without a paint device are those of the screen, at its logical resolution.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const qreal pixels =
-        QFontMetricsF(m_font).horizontalAdvance(QString::fromStdString(cp1252ToUtf8(text)));
+    const qreal pixels = QFontMetricsF(m_font).horizontalAdvance(fromCp1252(text));
     return static_cast<int>(std::lround(pixels * 1440.0 / dpi));
 }
 
