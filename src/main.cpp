@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include "app/application.h"
+#include "app/command_line.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/help.h"
@@ -18,8 +20,6 @@
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_text_measure.h"
 #include "platform/system_info.h"
-#include "shell/application.h"
-#include "shell/command_line.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
 

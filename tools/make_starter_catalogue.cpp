@@ -21,12 +21,12 @@
 #include "platform/prompts.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
+#include "report/daily_log.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/regional.h"
 #include "settings/startup_limits.h"
-#include "shell/daily_log.h"
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
 
 namespace {
 
@@ -462,7 +462,7 @@ struct Builder {
     ConsolePrompts prompts;
     SilentSound sound;
     SoundEvents sounds{sound};
-    ShellFlags flags;
+    ProgramFlags flags;
     DailyLog log{files, clock};
     Regional regional;
     MessageLibrary library;

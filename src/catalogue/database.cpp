@@ -11,8 +11,8 @@
 #include "platform/number_format.h"
 #include "platform/prompts.h"
 #include "platform/text_case.h"
-#include "shell/reporter.h"
-#include "shell/sound_events.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 
 namespace grocella {
 

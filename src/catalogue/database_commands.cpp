@@ -5,10 +5,10 @@
 #include "platform/busy_pointer.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/ini_ctl.h"
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
 
 namespace grocella {
 
@@ -17,8 +17,8 @@ constexpr int kAutomaticUpdateCount = 50;
 }
 
 DatabaseCommands::DatabaseCommands(Database& database, Catalogue& catalogue, DbState& state,
-                                   IniControl& iniControl, Reporter& reporter,
-                                   SoundEvents& sounds, ShellFlags& flags, BusyPointer& pointer)
+                                   IniControl& iniControl, Reporter& reporter, SoundEvents& sounds,
+                                   ProgramFlags& flags, BusyPointer& pointer)
     : m_database(database), m_catalogue(catalogue), m_state(state), m_iniControl(iniControl),
       m_reporter(reporter), m_sounds(sounds), m_flags(flags), m_pointer(pointer) {}
 

@@ -11,14 +11,14 @@ struct Catalogue;
 struct DbState;
 class Reporter;
 class SoundEvents;
-struct ShellFlags;
+struct ProgramFlags;
 
 // The File and Development menu commands that drive the database file.
 class DatabaseCommands {
 public:
     DatabaseCommands(Database& database, Catalogue& catalogue, DbState& state,
                      IniControl& iniControl, Reporter& reporter, SoundEvents& sounds,
-                     ShellFlags& flags, BusyPointer& pointer);
+                     ProgramFlags& flags, BusyPointer& pointer);
 
     // File menu, FileProc(0), (1), (3), (4).
     void updateDatabase();
@@ -43,7 +43,7 @@ private:
     IniControl& m_iniControl;
     Reporter& m_reporter;
     SoundEvents& m_sounds;
-    ShellFlags& m_flags;
+    ProgramFlags& m_flags;
     BusyPointer& m_pointer;
 };
 

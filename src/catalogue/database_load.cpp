@@ -12,7 +12,7 @@
 #include "platform/text_case.h"
 #include "platform/text_measure.h"
 #include "platform/trim.h"
-#include "shell/reporter.h"
+#include "report/reporter.h"
 
 namespace grocella {
 

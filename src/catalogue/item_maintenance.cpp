@@ -3,9 +3,9 @@
 #include "catalogue/maintenance.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/regional.h"
-#include "shell/reporter.h"
-#include "shell/sound_events.h"
 
 namespace grocella {
 

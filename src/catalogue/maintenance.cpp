@@ -2,18 +2,18 @@
 
 #include "catalogue/catalogue_observer.h"
 #include "platform/busy_pointer.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/regional.h"
 #include "settings/startup_limits.h"
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
 
 namespace grocella {
 
 Maintenance::Maintenance(Catalogue& catalogue, Database& database, DbState& state,
                          Reporter& reporter, SoundEvents& sounds, FileSystem& files,
-                         BusyPointer& pointer, const ShellFlags& flags, const StartupLimits& limits,
-                         const Regional& regional)
+                         BusyPointer& pointer, const ProgramFlags& flags,
+                         const StartupLimits& limits, const Regional& regional)
     : m_catalogue(catalogue), m_database(database), m_state(state), m_reporter(reporter),
       m_sounds(sounds), m_files(files), m_pointer(pointer), m_flags(flags), m_limits(limits),
       m_regional(regional) {}

@@ -19,7 +19,7 @@ class Reporter;
 class SoundEvents;
 struct DbState;
 struct Regional;
-struct ShellFlags;
+struct ProgramFlags;
 struct StartupLimits;
 
 // Requests of FormItem (add, change, delete, paste, mark) and FormType (add, change, delete,
@@ -51,7 +51,7 @@ class Maintenance {
 public:
     Maintenance(Catalogue& catalogue, Database& database, DbState& state, Reporter& reporter,
                 SoundEvents& sounds, FileSystem& files, BusyPointer& pointer,
-                const ShellFlags& flags, const StartupLimits& limits, const Regional& regional);
+                const ProgramFlags& flags, const StartupLimits& limits, const Regional& regional);
 
     void setObserver(CatalogueObserver* observer) { m_observer = observer; }
     void setDialogs(CatalogueDialogs* dialogs) { m_dialogs = dialogs; }
@@ -138,7 +138,7 @@ private:
     SoundEvents& m_sounds;
     FileSystem& m_files;
     BusyPointer& m_pointer;
-    const ShellFlags& m_flags;
+    const ProgramFlags& m_flags;
     const StartupLimits& m_limits;
     const Regional& m_regional;
     CatalogueObserver* m_observer = nullptr;

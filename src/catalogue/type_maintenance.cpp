@@ -3,7 +3,7 @@
 #include "catalogue/maintenance.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
-#include "shell/reporter.h"
+#include "report/reporter.h"
 
 namespace grocella {
 

@@ -9,7 +9,7 @@
 #include "platform/number_format.h"
 #include "platform/prompts.h"
 #include "platform/text_case.h"
-#include "shell/reporter.h"
+#include "report/reporter.h"
 
 namespace grocella {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/number_format.h"
-#include "shell/reporter.h"
+#include "report/reporter.h"
 
 namespace grocella {
 

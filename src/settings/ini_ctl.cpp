@@ -9,9 +9,9 @@
 #include "platform/file_errors.h"
 #include "platform/profile_file.h"
 #include "platform/text_case.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
 #include "settings/startup_limits.h"
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
 
 namespace grocella {
 
@@ -23,7 +23,7 @@ constexpr int Overflow = 6;
 
 } // namespace
 
-IniControl::IniControl(StartupLimits& limits, ShellFlags& flags, Catalogue& catalogue,
+IniControl::IniControl(StartupLimits& limits, ProgramFlags& flags, Catalogue& catalogue,
                        Reporter& reporter, FileSystem& files, BusyPointer& pointer,
                        const std::string& dataPath)
     : m_limits(limits), m_flags(flags), m_catalogue(catalogue), m_reporter(reporter),

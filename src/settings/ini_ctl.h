@@ -10,7 +10,7 @@ class BusyPointer;
 class FileSystem;
 class Reporter;
 struct Catalogue;
-struct ShellFlags;
+struct ProgramFlags;
 struct StartupLimits;
 
 // Requests of IniCtl.
@@ -23,7 +23,7 @@ inline constexpr int INI_CLEAR_LISTS = 2;    // empty the catalogue lists
 class IniControl {
 public:
     // dataPath is the data folder (ending with a separator), read at each call.
-    IniControl(StartupLimits& limits, ShellFlags& flags, Catalogue& catalogue, Reporter& reporter,
+    IniControl(StartupLimits& limits, ProgramFlags& flags, Catalogue& catalogue, Reporter& reporter,
                FileSystem& files, BusyPointer& pointer, const std::string& dataPath);
 
     // The development pass phrase: DEBUG and DEVELOP in the switches count only where it
@@ -46,7 +46,7 @@ private:
     void clearLists();
 
     StartupLimits& m_limits;
-    ShellFlags& m_flags;
+    ProgramFlags& m_flags;
     Catalogue& m_catalogue;
     Reporter& m_reporter;
     FileSystem& m_files;

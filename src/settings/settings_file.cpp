@@ -11,9 +11,9 @@
 #include "platform/file_errors.h"
 #include "platform/number_format.h"
 #include "platform/profile_file.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/settings.h"
-#include "shell/reporter.h"
-#include "shell/sound_events.h"
 
 namespace grocella {
 

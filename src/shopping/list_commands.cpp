@@ -2,10 +2,10 @@
 // do at start-up and shutdown.
 
 #include "platform/prompts.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/settings.h"
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
 #include "shopping/list_files.h"
 #include "shopping/shopping_list.h"
 

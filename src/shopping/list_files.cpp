@@ -9,10 +9,10 @@
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
 #include "platform/number_format.h"
+#include "report/reporter.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
-#include "shell/reporter.h"
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
 

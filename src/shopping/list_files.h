@@ -22,7 +22,7 @@ struct FileDialogRequest;
 struct Regional;
 struct RunError;
 struct Settings;
-struct ShellFlags;
+struct ProgramFlags;
 struct StartupLimits;
 
 // The requests of MaintSL.
@@ -57,7 +57,7 @@ struct ListFilesServices {
     Totals& totals;
     SettingsFile& settingsFile;
     const Settings& settings;
-    const ShellFlags& flags;
+    const ProgramFlags& flags;
     Reporter& reporter;
     SoundEvents& sounds;
     FileSystem& files;

@@ -6,11 +6,11 @@
 #include "catalogue/catalogue.h"
 #include "platform/prompts.h"
 #include "platform/trim.h"
+#include "report/input_get.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/settings.h"
-#include "shell/input_get.h"
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
 #include "shopping/pick_line.h"
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
@@ -34,7 +34,7 @@ bool isSameItem(const std::string& entry, const std::string& candidate) {
 } // namespace
 
 Picking::Picking(Catalogue& catalogue, ShoppingList& list, Totals& totals, const Settings& settings,
-                 ShellFlags& flags, Reporter& reporter, SoundEvents& sounds, InputBox& input,
+                 ProgramFlags& flags, Reporter& reporter, SoundEvents& sounds, InputBox& input,
                  BusyPointer& pointer, const Clock& clock)
     : m_catalogue(catalogue), m_list(list), m_totals(totals), m_settings(settings), m_flags(flags),
       m_reporter(reporter), m_sounds(sounds), m_input(input), m_pointer(pointer), m_clock(clock) {

@@ -17,7 +17,7 @@ class SoundEvents;
 class Totals;
 struct Catalogue;
 struct Settings;
-struct ShellFlags;
+struct ProgramFlags;
 
 // The modes of PickItem: without a comment, asking for one (and remembering that choice), and
 // asking only while the remembered choice holds.
@@ -39,7 +39,7 @@ inline constexpr std::string_view DefaultAccessWord = "BRIXOLANDUK";
 class Picking {
 public:
     Picking(Catalogue& catalogue, ShoppingList& list, Totals& totals, const Settings& settings,
-            ShellFlags& flags, Reporter& reporter, SoundEvents& sounds, InputBox& input,
+            ProgramFlags& flags, Reporter& reporter, SoundEvents& sounds, InputBox& input,
             BusyPointer& pointer, const Clock& clock);
 
     // The items window follows its selection through this.
@@ -72,7 +72,7 @@ private:
     ShoppingList& m_list;
     Totals& m_totals;
     const Settings& m_settings;
-    ShellFlags& m_flags;
+    ProgramFlags& m_flags;
     Reporter& m_reporter;
     SoundEvents& m_sounds;
     InputBox& m_input;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/number_format.h"
-#include "shell/reporter.h"
+#include "report/reporter.h"
 
 namespace grocella {
 

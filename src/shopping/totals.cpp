@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "platform/number_format.h"
+#include "report/reporter.h"
 #include "settings/regional.h"
 #include "settings/settings.h"
 #include "settings/startup_limits.h"
-#include "shell/reporter.h"
 #include "shopping/pick_line.h"
 #include "shopping/shopping_list.h"
 

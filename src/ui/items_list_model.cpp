@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/qt/qt_text.h"
-#include "shell/reporter.h"
+#include "report/reporter.h"
 
 namespace grocella {
 

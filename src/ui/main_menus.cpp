@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
-#include "shell/main_commands.h"
+#include "app/main_commands.h"
 
 namespace grocella {
 

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "shell/menu_table.h"
+#include "app/menu_table.h"
 
 class QAction;
 class QMenu;

@@ -19,10 +19,10 @@
 #include <QStringListModel>
 #include <QStyle>
 
+#include "app/application.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_text.h"
-#include "shell/application.h"
 #include "ui/about_window.h"
 #include "ui/button_bar.h"
 #include "ui/catalogue_notifier.h"

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include "shell/main_commands.h"
+#include "app/main_commands.h"
 #include "shopping/shopping_list.h"
 
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "shell/sound_menu.h"
+#include "app/sound_menu.h"
 
 namespace grocella {
 

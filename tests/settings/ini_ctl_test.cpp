@@ -100,7 +100,7 @@ TEST_F(IniCtlTest, SwitchWordsSetTheirFlagsAnywhereInTheText) {
         {"CATALOGUE", false, true, false, false}, // a longer word holds LOG
         {"abc", false, false, false, false}};
     for (const Row& row : rows) {
-        edges.flags = ShellFlags{};
+        edges.flags = ProgramFlags{};
         writeSettings("[init]\r\nswitches=" + std::string(row.switches) + "\r\n");
         ini.IniCtl(INI_READ_LIMITS);
         EXPECT_EQ(edges.flags.TraceLevel1, row.trace) << row.switches;

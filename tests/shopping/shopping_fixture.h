@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "catalogue/db_fixture.h"
+#include "report/input_get.h"
 #include "settings/settings.h"
-#include "shell/input_get.h"
 #include "shopping/pick_line.h"
 #include "shopping/picking.h"
 #include "shopping/shopping_list.h"

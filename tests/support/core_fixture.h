@@ -1,22 +1,22 @@
 #pragma once
 
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/hint_line.h"
 #include "platform/message_library.h"
 #include "platform/prompts.h"
 #include "platform/sound.h"
+#include "report/daily_log.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/regional.h"
-#include "shell/daily_log.h"
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
-
-#include <deque>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace grocella::test {
 
@@ -35,7 +35,8 @@ public:
     int messageBox(const std::string& text, int flags, const std::string& caption) override {
         boxes.push_back({text, flags, caption});
         if (answers.empty())
-            return (flags & MsgFlags::ButtonMask) == MsgFlags::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+            return (flags & MsgFlags::ButtonMask) == MsgFlags::YesNo ? MsgAnswer::No
+                                                                     : MsgAnswer::Ok;
         const int answer = answers.front();
         answers.pop_front();
         return answer;
@@ -110,7 +111,7 @@ struct CoreFixture {
     RecordingHintLine hintLine;
     MessageLibrary library;
     Regional regional;
-    ShellFlags flags;
+    ProgramFlags flags;
     SoundEvents sounds{sound};
     DailyLog log{files, clock};
     Reporter reporter{prompts, sounds, flags, log, clock, regional, library};

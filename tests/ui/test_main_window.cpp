@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/application.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -27,7 +28,6 @@
 #include "platform/prompts.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
-#include "shell/application.h"
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"

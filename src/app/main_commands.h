@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/menu_table.h"
-#include "shell/sound_menu.h"
+#include "app/menu_table.h"
+#include "app/sound_menu.h"
 
 namespace grocella {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/input_get.h"
+#include "report/input_get.h"
 #include "support/core_fixture.h"
 
 namespace grocella::test {

@@ -3,7 +3,7 @@
 namespace grocella {
 
 // The program-wide mode and trace switches.
-struct ShellFlags {
+struct ProgramFlags {
     bool WhatIsMode = false;
     bool TraceLevel1 = false; // developer messages in boxes
     bool TraceLevel2 = false; // trace lines straight into the log

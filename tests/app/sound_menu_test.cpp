@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/sound_menu.h"
+#include "app/sound_menu.h"
 #include "support/core_fixture.h"
 
 namespace grocella::test {

@@ -1,4 +1,4 @@
-#include "shell/sound_events.h"
+#include "report/sound_events.h"
 
 #include "platform/sound.h"
 

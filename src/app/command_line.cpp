@@ -1,4 +1,4 @@
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include "platform/file_system.h"
 #include "platform/text_case.h"

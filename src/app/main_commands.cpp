@@ -1,13 +1,13 @@
-#include "shell/main_commands.h"
+#include "app/main_commands.h"
 
 #include <array>
 
+#include "app/application.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/help.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
-#include "shell/application.h"
 
 namespace grocella {
 
@@ -449,7 +449,7 @@ bool MainCommands::checkable(MenuCommand command) {
 }
 
 bool MainCommands::checked(MenuCommand command) const {
-    const ShellFlags& flags = m_app.flags;
+    const ProgramFlags& flags = m_app.flags;
     switch (command) {
     case C::ViewButtonBar:
         return buttonBarShown();

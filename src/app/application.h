@@ -1,28 +1,28 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
 #include "catalogue/database_commands.h"
 #include "catalogue/maintenance.h"
 #include "platform/message_library.h"
+#include "report/daily_log.h"
+#include "report/input_get.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 #include "settings/ini_ctl.h"
 #include "settings/regional.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
-#include "shell/daily_log.h"
-#include "shell/input_get.h"
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
 #include "shopping/list_files.h"
 #include "shopping/picking.h"
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
-
-#include <functional>
-#include <optional>
-#include <string>
 
 namespace grocella {
 
@@ -76,7 +76,7 @@ public:
     std::string HelpPath;
     int startupErrors = 0; // failures of the start-up steps so far
 
-    ShellFlags flags;
+    ProgramFlags flags;
     Regional regional;
     StartupLimits limits;
     MessageLibrary library;
@@ -96,7 +96,6 @@ public:
     Totals totals;
     Picking picking;
     ListFiles listFiles;
-
 
 private:
     // The folder of a -U or -H option when it exists, else the default after a notice.

@@ -1,17 +1,17 @@
-#include "shell/application.h"
-
-#include "platform/file_errors.h"
-#include "platform/file_system.h"
-#include "platform/help.h"
-#include "platform/number_format.h"
-#include "platform/prompts.h"
-#include "shell/command_line.h"
+#include "app/application.h"
 
 #include <filesystem>
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <system_error>
+
+#include "app/command_line.h"
+#include "platform/file_errors.h"
+#include "platform/file_system.h"
+#include "platform/help.h"
+#include "platform/number_format.h"
+#include "platform/prompts.h"
 
 namespace grocella {
 
@@ -42,8 +42,8 @@ std::string withSeparator(std::string folder) {
 Application::Application(const Services& services)
     : services(services), sounds(services.sound), log(services.files, services.clock),
       reporter(services.prompts, sounds, flags, log, services.clock, regional, library),
-      database(catalogue, db, reporter, sounds, services.files, services.clock,
-               services.measure, services.pointer),
+      database(catalogue, db, reporter, sounds, services.files, services.clock, services.measure,
+               services.pointer),
       iniControl(limits, flags, catalogue, reporter, services.files, services.pointer, DataPath),
       databaseCommands(database, catalogue, db, iniControl, reporter, sounds, flags,
                        services.pointer),
@@ -183,9 +183,10 @@ bool Application::placeStarterCatalogue() {
 void Application::reportLoadResult(int result) {
     if (result == 0)
         return;
-    const std::string text = result == DbResult::Empty           ? reporter.MsgText(308)
-                             : result == DbResult::SourceMissing ? reporter.MsgText(309)
-                                                   : reporter.MsgText(307) + leadingSpace(result);
+    const std::string text = result == DbResult::Empty ? reporter.MsgText(308)
+                             : result == DbResult::SourceMissing
+                                 ? reporter.MsgText(309)
+                                 : reporter.MsgText(307) + leadingSpace(result);
     reporter.MyMsgOut(text, MsgFlags::Exclamation);
 }
 

@@ -7,7 +7,7 @@ namespace grocella {
 
 class Reporter;
 class SoundEvents;
-struct ShellFlags;
+struct ProgramFlags;
 
 // The modal pop-up of sound tests. While it is open the window calls
 // SoundMenu::testItemChosen for the item the user picks; a click outside closes it
@@ -40,7 +40,7 @@ public:
     static constexpr int TestItems = 13; // SoundTestCmd(0..12)
     static constexpr int EndTestingItem = 12;
 
-    SoundMenu(SoundEvents& sounds, Reporter& reporter, const ShellFlags& flags,
+    SoundMenu(SoundEvents& sounds, Reporter& reporter, const ProgramFlags& flags,
               SoundTestPopup& popup);
 
     // The user chose ViewSound(item).
@@ -62,7 +62,7 @@ public:
 private:
     SoundEvents& m_sounds;
     Reporter& m_reporter;
-    const ShellFlags& m_flags;
+    const ProgramFlags& m_flags;
     SoundTestPopup& m_popup;
     int m_checkedItem = -1;
     int m_testState = SoundTestState::Done;

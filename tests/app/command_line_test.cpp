@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/command_line.h"
 #include "platform/file_system.h"
-#include "shell/command_line.h"
 #include "support/core_fixture.h"
 
 namespace grocella {

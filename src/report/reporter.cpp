@@ -1,4 +1,6 @@
-#include "shell/reporter.h"
+#include "report/reporter.h"
+
+#include <algorithm>
 
 #include "platform/clock.h"
 #include "platform/date_format.h"
@@ -6,15 +8,13 @@
 #include "platform/hint_line.h"
 #include "platform/message_library.h"
 #include "platform/prompts.h"
+#include "report/program_flags.h"
+#include "report/sound_events.h"
 #include "settings/regional.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
-
-#include <algorithm>
 
 namespace grocella {
 
-Reporter::Reporter(Prompts& prompts, SoundEvents& sounds, ShellFlags& flags, DailyLog& log,
+Reporter::Reporter(Prompts& prompts, SoundEvents& sounds, ProgramFlags& flags, DailyLog& log,
                    const Clock& clock, const Regional& regional, const MessageLibrary& library)
     : m_prompts(prompts), m_sounds(sounds), m_flags(flags), m_log(log), m_clock(clock),
       m_regional(regional), m_library(library) {}
@@ -24,9 +24,13 @@ void Reporter::setMaxMsgs(int maxmsgs) {
     m_position = 0;
 }
 
-std::string Reporter::logDate() const { return formatDateTime(m_clock.now(), m_regional.shortDate); }
+std::string Reporter::logDate() const {
+    return formatDateTime(m_clock.now(), m_regional.shortDate);
+}
 
-std::string Reporter::logTime() const { return formatDateTime(m_clock.now(), m_regional.longTime); }
+std::string Reporter::logTime() const {
+    return formatDateTime(m_clock.now(), m_regional.longTime);
+}
 
 void Reporter::writeLog(const std::string& line, const char* writer) {
     // A log that cannot be opened or written is reported and never stops the caller.

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/application.h"
+#include "app/main_commands.h"
 #include "catalogue/db_fixture.h"
 #include "platform/help.h"
-#include "shell/application.h"
-#include "shell/main_commands.h"
 #include "shopping/pick_line.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
@@ -88,7 +88,7 @@ protected:
     // Everything a command could change, as one text that shows what differs.
     std::string state() const {
         std::ostringstream out;
-        const ShellFlags& f = app.flags;
+        const ProgramFlags& f = app.flags;
         out << "flags " << f.WhatIsMode << f.TraceLevel1 << f.TraceLevel2 << f.LogEnabled
             << f.DebugMode << f.DevelopMode << "\nmarket " << app.settings.CurMarket << " "
             << commands.MktName << "\npricing " << app.settings.PricingOn << "\nbar "
@@ -281,9 +281,10 @@ TEST_F(MainCommandsTest, HelpMenuOpensItsTopicsAndAboutThenPlaysOk) {
 }
 
 TEST_F(MainCommandsTest, DebugItemsToggleTheirFlagsAndCheckMarks) {
-    const std::pair<C, bool ShellFlags::*> cases[] = {{C::DebugTrace1, &ShellFlags::TraceLevel1},
-                                                      {C::DebugTrace2, &ShellFlags::TraceLevel2},
-                                                      {C::DebugLogging, &ShellFlags::LogEnabled}};
+    const std::pair<C, bool ProgramFlags::*> cases[] = {
+        {C::DebugTrace1, &ProgramFlags::TraceLevel1},
+        {C::DebugTrace2, &ProgramFlags::TraceLevel2},
+        {C::DebugLogging, &ProgramFlags::LogEnabled}};
     for (const auto& [command, flag] : cases) {
         ASSERT_TRUE(MainCommands::checkable(command));
         const bool before = app.flags.*flag;

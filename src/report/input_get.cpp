@@ -1,9 +1,9 @@
-#include "shell/input_get.h"
+#include "report/input_get.h"
 
 #include "platform/prompts.h"
 #include "platform/trim.h"
-#include "shell/reporter.h"
-#include "shell/sound_events.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 
 namespace grocella {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/file_system.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/file_system.h"
 
 namespace grocella {
 

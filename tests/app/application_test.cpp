@@ -1,12 +1,12 @@
-#include "catalogue/db_fixture.h"
-#include "shell/application.h"
-#include "support/scripted_file_dialogs.h"
-#include "test_config.h"
+#include <filesystem>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <stdexcept>
+#include "app/application.h"
+#include "catalogue/db_fixture.h"
+#include "support/scripted_file_dialogs.h"
+#include "test_config.h"
 
 namespace grocella::test {
 namespace {
@@ -26,7 +26,8 @@ protected:
     FixedPitchMeasure measure;
     NoBusyPointer pointer;
     ScriptedFileDialogs dialogs;
-    Application app{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+    Application app{
+        Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
 };
 
 TEST_F(ApplicationTest, StartWithLogWritesTheLoadToTheDailyLogAndExitLeavesTheCatalogue) {
@@ -63,7 +64,8 @@ TEST_F(ApplicationTest, LoadFailuresAreReportedWithTheirMessages) {
         TempFolder folder;
         if (!c.bytes.empty())
             CoreFixture::writeFile(folder.path() + "dbase", c.bytes);
-        Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+        Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
+                                   pointer, dialogs}};
         edges.prompts.boxes.clear();
         fresh.start(programFolder.path(), "-u[" + folder.path(), "");
         ASSERT_EQ(edges.prompts.boxes.size(), 1u) << c.message;
@@ -86,8 +88,10 @@ TEST_F(ApplicationTest, BadFolderKeepsTheDefaultAndSwitchesNeedThePassPhrase) {
     EXPECT_FALSE(app.flags.DebugMode);
     EXPECT_FALSE(app.flags.DevelopMode);
 
-    Application developer{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
-    developer.start(programFolder.path(), "-U[" + dataFolder() + "] debug DEVELOP open sesame1", "Open Sesame1");
+    Application developer{
+        Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+    developer.start(programFolder.path(), "-U[" + dataFolder() + "] debug DEVELOP open sesame1",
+                    "Open Sesame1");
     EXPECT_TRUE(developer.flags.DebugMode);
     EXPECT_TRUE(developer.flags.DevelopMode);
 }
@@ -140,14 +144,16 @@ TEST_F(ApplicationTest, StartAndExitKeepTheUsersLinesAndSizeTheTables) {
     app.exit();
 
     const std::string after = CoreFixture::readFile(settingsFile);
-    EXPECT_EQ(after.rfind("; my groceries\r\n[Control]\r\n  MktName1 =Corner Shop\r\n", 0), 0u) << after;
+    EXPECT_EQ(after.rfind("; my groceries\r\n[Control]\r\n  MktName1 =Corner Shop\r\n", 0), 0u)
+        << after;
     EXPECT_NE(after.find("Pricing=-1\r\n"), std::string::npos);
     EXPECT_NE(after.find("slwords=A,B\r\n"), std::string::npos);
     EXPECT_NE(after.find("[mine]\r\ncolour=green\r\n"), std::string::npos);
     EXPECT_NE(after.find("fontsize= 9.75\r\n"), std::string::npos);
     EXPECT_NE(after.find("maxitems=40\r\n"), std::string::npos);
 
-    Application minimized{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+    Application minimized{
+        Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
     minimized.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
     minimized.settings.PrtFontSize = 20;
     minimized.exit(/*writeSettings=*/false);
@@ -160,8 +166,8 @@ TEST_F(ApplicationTest, TheDefaultListIsFetchedAtStartAndSavedAtExit) {
     ASSERT_EQ(entry.size(), 88u);
     const std::string foreign = "1     a line from elsewhere";
     CoreFixture::writeFile(dataFolder() + "SHOPPING.SML",
-                           "SLHDRMar012409151.20Mar022410001.21   $0.00   $0.00\n" + entry +
-                               "\n" + foreign + "\n");
+                           "SLHDRMar012409151.20Mar022410001.21   $0.00   $0.00\n" + entry + "\n" +
+                               foreign + "\n");
     app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
     ASSERT_EQ(app.shoppingList.size(), 2);
     EXPECT_FALSE(app.shoppingList.ListChanged);
@@ -186,7 +192,8 @@ TEST_F(ApplicationTest, AFirstStartPutsTheStarterCatalogueInPlace) {
     // A catalogue of the user's own is never replaced, not even an empty one.
     const std::string own = join({header("A", "B", 0, 0, 0)});
     CoreFixture::writeFile(dataFolder() + "dbase", own);
-    Application again{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+    Application again{
+        Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
     again.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
     EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbase"), own);
 }
@@ -203,7 +210,8 @@ public:
 
 TEST_F(ApplicationTest, StartUpErrorsAreCountedAndEndTheProgramAtTheLimit) {
     BrokenFileSystem broken;
-    Application failing{Services{edges.prompts, edges.sound, broken, edges.clock, measure, pointer, dialogs}};
+    Application failing{
+        Services{edges.prompts, edges.sound, broken, edges.clock, measure, pointer, dialogs}};
     failing.limits.MaxErrs = 2;
     EXPECT_FALSE(failing.start(programFolder.path(), "-U[" + dataFolder() + "]", ""));
     ASSERT_EQ(edges.prompts.boxes.size(), 3u);

@@ -1,4 +1,4 @@
-#include "shell/daily_log.h"
+#include "report/daily_log.h"
 
 #include "platform/clock.h"
 #include "platform/file_errors.h"
@@ -26,6 +26,8 @@ int DailyLog::writeLine(std::string_view line) {
     return m_file->write(withEnd);
 }
 
-void DailyLog::close() { m_file.reset(); }
+void DailyLog::close() {
+    m_file.reset();
+}
 
 } // namespace grocella

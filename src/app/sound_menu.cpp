@@ -1,8 +1,8 @@
-#include "shell/sound_menu.h"
+#include "app/sound_menu.h"
 
-#include "shell/reporter.h"
-#include "shell/shell_flags.h"
-#include "shell/sound_events.h"
+#include "report/program_flags.h"
+#include "report/reporter.h"
+#include "report/sound_events.h"
 
 namespace grocella {
 
@@ -21,7 +21,7 @@ constexpr int FirstEventItem = 2;
 
 } // namespace
 
-SoundMenu::SoundMenu(SoundEvents& sounds, Reporter& reporter, const ShellFlags& flags,
+SoundMenu::SoundMenu(SoundEvents& sounds, Reporter& reporter, const ProgramFlags& flags,
                      SoundTestPopup& popup)
     : m_sounds(sounds), m_reporter(reporter), m_flags(flags), m_popup(popup) {
     static constexpr std::array<const char*, TestItems> Captions = {"Select Event to Test",

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/daily_log.h"
-
 #include <string>
 #include <vector>
+
+#include "report/daily_log.h"
 
 namespace grocella {
 
@@ -13,7 +13,7 @@ class MessageLibrary;
 class Prompts;
 class SoundEvents;
 struct Regional;
-struct ShellFlags;
+struct ProgramFlags;
 
 // A caught run-time error: its number and message text.
 struct RunError {
@@ -24,7 +24,7 @@ struct RunError {
 // Every report of the program: the hint line with its history, message boxes and the log.
 class Reporter {
 public:
-    Reporter(Prompts& prompts, SoundEvents& sounds, ShellFlags& flags, DailyLog& log,
+    Reporter(Prompts& prompts, SoundEvents& sounds, ProgramFlags& flags, DailyLog& log,
              const Clock& clock, const Regional& regional, const MessageLibrary& library);
 
     void setHintLine(HintLine* hintLine) { m_hintLine = hintLine; }
@@ -67,7 +67,7 @@ private:
 
     Prompts& m_prompts;
     SoundEvents& m_sounds;
-    ShellFlags& m_flags;
+    ProgramFlags& m_flags;
     DailyLog& m_log;
     const Clock& m_clock;
     const Regional& m_regional;

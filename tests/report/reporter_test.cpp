@@ -1,8 +1,8 @@
-#include "support/core_fixture.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include "support/core_fixture.h"
 
 namespace grocella::test {
 namespace {
