@@ -29,8 +29,13 @@ void Database::notifyReset() {
 
 std::int16_t Database::DbCtl(std::int16_t request) {
     switch (request) {
-    case DB_LOAD:
-        return load();
+    case DB_LOAD: {
+        const std::int16_t result = load();
+        // A missing file or one that says it is empty holds nothing a write could lose.
+        m_state.LoadIncomplete =
+            result != 0 && result != DbResult::Empty && result != FileErr::NotFound;
+        return result;
+    }
     case DB_WRITE:
         return write();
     case DB_CREATE:
@@ -100,7 +105,9 @@ std::int16_t Database::write() {
     }
     if (result == 0) {
         m_reporter.DevMessage("About to write Unit-of-Measure Updates");
-        if (tracking.UnitChgHigh > 0) {
+        // Any unit change rewrites the units and their end record; a reload marks unit 0
+        // when the catalogue has no named units, and the end record must still follow.
+        if (tracking.UnitChgHigh >= 0) {
             for (int u = 0; u <= catalogue.LastUnit; ++u) {
                 putDbRecord(bytes, ++recordNumber,
                             encodeUnit('U', catalogue.Units[static_cast<std::size_t>(u)].raw()));
@@ -149,6 +156,8 @@ std::int16_t Database::create(bool keepCounts) {
     if (result == 0) {
         m_reporter.HINT(m_reporter.MsgText(114) + std::string(header.created.raw()) + "  " +
                         std::string(header.createdVersion.raw()));
+        if (!keepCounts)
+            m_state.LoadIncomplete = false; // the file now says it is empty
         Changes("X", 0);
     } else {
         m_reporter.HINT(m_reporter.MsgText(106) + leadingSpace(result));
@@ -218,7 +227,11 @@ void Database::Changes(std::string_view kind, std::int16_t index) {
     } else if (known && (letter == 'P' || letter == 'X')) {
         bool keepTracking = false;
         if (letter == 'P') {
-            if (tracking.DbChanged) {
+            if (tracking.DbChanged && m_state.LoadIncomplete) {
+                m_reporter.MyMsgOut(m_reporter.MsgText(469), MsgFlags::Exclamation);
+                m_state.LastWriteResult = DbResult::WriteRefused;
+                keepTracking = true;
+            } else if (tracking.DbChanged) {
                 if (!m_state.DbBackedUp) {
                     m_reporter.HINT("Copying database to Backup first.");
                     if (const int backedUp = DbCtl(DB_BACKUP); backedUp != 0)
@@ -227,7 +240,9 @@ void Database::Changes(std::string_view kind, std::int16_t index) {
                                             MsgFlags::Exclamation);
                 }
                 m_reporter.HINT("Now writing database from memory to disk.");
-                if (const int written = DbCtl(DB_WRITE); written != 0) {
+                const std::int16_t written = DbCtl(DB_WRITE);
+                m_state.LastWriteResult = written;
+                if (written != 0) {
                     m_reporter.MyMsgOut("Database Update Had Error #" + leadingSpace(written),
                                         MsgFlags::Exclamation);
                     // The edits are still only in memory: keep them pending for the next try.

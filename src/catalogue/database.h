@@ -1,11 +1,11 @@
 #pragma once
 
-#include "catalogue/catalogue.h"
-#include "platform/fixed_text.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "platform/fixed_text.h"
 
 namespace grocella {
 
@@ -33,6 +33,8 @@ inline constexpr std::int16_t BadRequest = 900;
 inline constexpr std::int16_t BadRecordKind = 901;
 inline constexpr std::int16_t TooManyUnits = 902;
 inline constexpr std::int16_t TypeNotFound = 910;
+// Changes("P") refused to write: the last load did not take in the whole file.
+inline constexpr std::int16_t WriteRefused = 920;
 } // namespace DbResult
 
 inline constexpr std::size_t kDbRecordLength = 64;
@@ -40,13 +42,13 @@ inline constexpr std::size_t kDbRecordLength = 64;
 // Record 1 of the database file.
 struct DbHeaderRec {
     char kind = 'M';
-    FixedText<11> created;        // "mmmddyyhhmm"
+    FixedText<11> created; // "mmmddyyhhmm"
     FixedText<4> createdVersion;
     FixedText<11> updated;
     FixedText<4> updatedVersion;
-    std::int16_t types = 0;       // LastType + 1 at the last write
-    std::int16_t items = 0;       // the catalogue's item count
-    std::int16_t units = 0;       // LastUnit + 1 at the last write
+    std::int16_t types = 0; // LastType + 1 at the last write
+    std::int16_t items = 0; // the catalogue's item count
+    std::int16_t units = 0; // LastUnit + 1 at the last write
 };
 
 // Which parts of the catalogue changed since the last write.
@@ -68,6 +70,10 @@ struct DbState {
     DbHeaderRec header;     // the in-memory header
     ChangeTracking tracking;
     bool DbBackedUp = false; // the backup rotation was done in this run
+    // The last load stopped on a damaged, unreadable or too large file: the catalogue in
+    // memory is not what the file holds, so it is never written over the file.
+    bool LoadIncomplete = false;
+    std::int16_t LastWriteResult = 0; // of the last Changes("P") that had changes to write
     std::string version = "1.36";
     int ItemsWide = 3000; // the items window's widest width, in twips
 };

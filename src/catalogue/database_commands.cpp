@@ -47,9 +47,8 @@ void DatabaseCommands::recoverToPriorDatabase() {
         const std::string shown = std::string("DBASE") + backup;
         if (m_reporter.MyMsgBox(m_reporter.MsgText(363) + shown + " ?", MsgFlags::YesNo) ==
             MsgAnswer::Yes) {
-            m_catalogue.SingleListMode = false;
             m_state.DbLoadFile = m_state.DbFile + backup;
-            reload(m_reporter.MsgText(364) + shown, true);
+            reload(m_reporter.MsgText(364) + shown, true, false);
             return;
         }
     }
@@ -65,8 +64,7 @@ void DatabaseCommands::singleTypeProcessing() {
         return;
     }
     m_database.Changes("P", 0);
-    m_catalogue.SingleListMode = true;
-    reload(m_reporter.MsgText(411), false);
+    reload(m_reporter.MsgText(411), false, true);
 }
 
 void DatabaseCommands::normalTypeItems() {
@@ -77,15 +75,29 @@ void DatabaseCommands::normalTypeItems() {
         m_reporter.HINT(m_reporter.MsgText(326));
         return;
     }
-    m_catalogue.SingleListMode = false;
-    reload(m_reporter.MsgText(410), false);
+    reload(m_reporter.MsgText(410), false, false);
 }
 
-void DatabaseCommands::reload(const std::string& name, bool recovering) {
+int DatabaseCommands::loadOrKeep(bool singleList, bool clearLists) {
+    const Catalogue catalogue = m_catalogue;
+    const DbState state = m_state;
+    m_catalogue.SingleListMode = singleList;
+    if (clearLists)
+        m_iniControl.IniCtl(INI_CLEAR_LISTS);
+    const int result = m_database.DbCtl(DB_LOAD);
+    if (result != 0) {
+        m_catalogue = catalogue;
+        m_state = state;
+        m_state.DbLoadFile = m_state.DbFile;
+        m_database.notifyReset();
+    }
+    return result;
+}
+
+void DatabaseCommands::reload(const std::string& name, bool recovering, bool singleList) {
     m_pointer.setBusy(true);
     m_reporter.HINT(m_reporter.MsgText(385));
-    m_iniControl.IniCtl(INI_CLEAR_LISTS);
-    const int result = m_database.DbCtl(DB_LOAD);
+    const int result = loadOrKeep(singleList, true);
     if (result == 0) {
         m_reporter.HINT(m_reporter.MsgText(397) + name);
         if (recovering) {
@@ -99,6 +111,7 @@ void DatabaseCommands::reload(const std::string& name, bool recovering) {
     } else {
         m_reporter.HINT(m_reporter.MsgText(318) + leadingSpace(result) + m_reporter.MsgText(319) +
                         name);
+        m_reporter.HINT(m_reporter.MsgText(488));
     }
     m_pointer.setBusy(false);
 }
@@ -118,9 +131,10 @@ void DatabaseCommands::fileMenuOpened() {
 }
 
 void DatabaseCommands::openDatabase() {
-    m_catalogue.SingleListMode = false;
-    const int result = m_database.DbCtl(DB_LOAD);
+    const int result = loadOrKeep(false, false);
     m_reporter.HINT(result == 0 ? m_reporter.MsgText(377) : "DBError of " + leadingSpace(result));
+    if (result != 0)
+        m_reporter.HINT(m_reporter.MsgText(488));
 }
 
 void DatabaseCommands::newVersionOfDatabase() {

@@ -65,6 +65,8 @@ std::int16_t Database::load() {
                              leadingSpace(header.types) + " Types");
         if (header.items < 1)
             result = DbResult::Empty;
+    } else if (result == 0) {
+        result = DbResult::Empty; // a file without even a header holds no catalogue
     }
 
     std::size_t unitRecord = 0; // the record that ended the list: the first unit record

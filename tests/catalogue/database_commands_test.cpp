@@ -1,5 +1,8 @@
 #include "catalogue/db_fixture.h"
 
+#include <deque>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace grocella::test {
@@ -111,11 +114,99 @@ TEST_F(DatabaseCommandsTest, RecoverAnsweredNoTwiceChangesNothing) {
     EXPECT_EQ(catalogue.LastItem, 10);
 }
 
-TEST_F(DatabaseCommandsTest, RecoverFromAMissingBackupReportsTheFailure) {
-    prompts.answers = {MsgAnswer::No, MsgAnswer::Yes};
+TEST_F(DatabaseCommandsTest, ARecoverThatCannotLoadItsBackupChangesNothing) {
+    // An empty M2, as the first update of a first run leaves it; M1 missing or damaged.
+    changeMilkPrice(249);
+    commands.updateDatabase();
+    writeFile(dbPath() + "M2", "");
+    const struct {
+        const char* name;
+        std::string m1; // empty: no M1 file
+        std::deque<int> answers;
+        const char* failure;
+    } cases[] = {
+        {"empty M2", sampleDatabase(), {MsgAnswer::No, MsgAnswer::Yes}, "m318-1m319m364DBASEM2"},
+        {"missing M1", "", {MsgAnswer::Yes}, "m318 53m319m364DBASEM1"},
+        {"damaged M1",
+         join({header("A", "B", 3, 3, 1), typeRec("Dairy", "DAIR", 1, 1, 2, 2),
+               itemRec("Milk", "DAIR", 1, 1, 0, 100, 100), Rec().text(0, "Q")}),
+         {MsgAnswer::Yes},
+         "m318 901m319m364DBASEM1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dbPath() + "M1");
+        if (!c.m1.empty())
+            writeFile(dbPath() + "M1", c.m1);
+        changeMilkPrice(123); // pending, not yet written
+        const Catalogue before = catalogue;
+        const ChangeTracking tracking = state.tracking;
+        const std::string file = readFile(dbPath());
+
+        prompts.answers = c.answers;
+        commands.recoverToPriorDatabase();
+
+        EXPECT_EQ(reporter.MsgHistory()[1], c.failure);
+        EXPECT_EQ(reporter.MsgHistory()[0], "m488");
+        EXPECT_EQ(tablesDifference(catalogue, before), "");
+        EXPECT_EQ(state.tracking.ItemChgLow, tracking.ItemChgLow);
+        EXPECT_EQ(state.tracking.ItemChgHigh, tracking.ItemChgHigh);
+        EXPECT_TRUE(state.tracking.DbChanged);
+        EXPECT_EQ(state.DbLoadFile, state.DbFile);
+        EXPECT_EQ(readFile(dbPath()), file);
+
+        // The pending change is still the one written, over the whole catalogue.
+        commands.updateDatabase();
+        EXPECT_EQ(milkPriceInFile(), 123);
+        Catalogue reread;
+        reread.allocate(300, 100, 50);
+        DbState rereadState;
+        rereadState.DbFile = rereadState.DbLoadFile = dbPath();
+        Database reader{reread, rereadState, reporter, sounds, files, clock, measure, pointer};
+        ASSERT_EQ(reader.DbCtl(DB_LOAD), 0);
+        EXPECT_EQ(tablesDifference(reread, catalogue), "");
+    }
+}
+
+TEST_F(DatabaseCommandsTest, AFailedReloadKeepsTheModeAndNothingIsWrittenAtTheNextUpdate) {
+    changeMilkPrice(249);
+    commands.updateDatabase();
+    const std::string file = readFile(dbPath());
+    std::filesystem::remove(dbPath() + "M1");
+    prompts.answers = {MsgAnswer::Yes};
     commands.recoverToPriorDatabase();
-    EXPECT_EQ(reporter.MsgHistory()[0], "m318 53m319m364DBASEM2");
-    EXPECT_EQ(state.DbLoadFile, state.DbFile);
+    commands.updateDatabase();
+    EXPECT_EQ(reporter.MsgHistory()[0], "There are no changes for the Database");
+    EXPECT_EQ(readFile(dbPath()), file);
+
+    // Entering single-list mode on a file gone damaged stays in normal mode.
+    writeFile(dbPath(), join({header("A", "B", 1, 1, 1), Rec().text(0, "Q")}));
+    commands.singleTypeProcessing();
+    EXPECT_FALSE(catalogue.SingleListMode);
+    EXPECT_EQ(catalogue.LastItem, 10);
+}
+
+TEST_F(DatabaseCommandsTest, RecoveringAShorterBackupWithoutUnitsLeavesNoOldRecordBehind) {
+    const std::string shorter =
+        join({header("A", "B", 1, 1, 1), typeRec("Deli", "DELI", 4, 4, 2, 2),
+              itemRec("Ham", "DELI", 4, 4, 0, 500, 450), marketRec('1', "Fresh Foods"),
+              marketRec('2', "Corner Market"), unitRec(""), unitRec("", 'E')});
+    writeFile(dbPath() + "M1", shorter);
+    prompts.answers = {MsgAnswer::Yes};
+    commands.recoverToPriorDatabase();
+    ASSERT_EQ(catalogue.LastItem, 2);
+    ASSERT_EQ(catalogue.LastUnit, 0);
+    commands.updateDatabase();
+
+    Catalogue reread;
+    reread.allocate(300, 100, 50);
+    DbState rereadState;
+    rereadState.DbFile = rereadState.DbLoadFile = dbPath();
+    Database reader{reread, rereadState, reporter, sounds, files, clock, measure, pointer};
+    ASSERT_EQ(reader.DbCtl(DB_LOAD), 0);
+    EXPECT_EQ(reread.LastItem, 2);
+    EXPECT_EQ(reread.LastUnit, 0);
+    EXPECT_EQ(tablesDifference(reread, catalogue), "");
 }
 
 TEST_F(DatabaseCommandsTest, SingleListModeRoundTrip) {
@@ -156,9 +247,15 @@ TEST_F(DatabaseCommandsTest, DevelopmentCommands) {
     EXPECT_EQ(prompts.boxes.back().text, "Database Initialized with RC= 0");
     EXPECT_EQ(database.DbCtl(DB_LOAD), -1);
 
+    writeFile(dbPath(), sampleDatabase());
+    ASSERT_EQ(database.DbCtl(DB_LOAD), 0);
+    changeMilkPrice(77);
     std::filesystem::remove(dbPath());
     commands.openDatabase();
-    EXPECT_EQ(reporter.MsgHistory()[0], "DBError of  53");
+    EXPECT_EQ(reporter.MsgHistory()[1], "DBError of  53");
+    EXPECT_EQ(reporter.MsgHistory()[0], "m488");
+    EXPECT_EQ(catalogue.LastItem, 10);
+    EXPECT_TRUE(state.tracking.DbChanged) << "the catalogue and its changes are kept";
 }
 
 } // namespace

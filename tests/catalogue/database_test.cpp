@@ -3,6 +3,8 @@
 #include "catalogue/database.h"
 #include "platform/file_errors.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace grocella::test {
@@ -281,12 +283,45 @@ TEST_F(DatabaseTest, MissingFileIsNotFound) {
 }
 
 TEST_F(DatabaseTest, EmptyDatabaseLeavesJustTheEndEntry) {
-    writeFile(dbPath(), join({header("Jan05260930", "Jan05260930", 0, 0, 0),
-                              typeRec("Stale", "OLD ", 1, 1), itemRec("Old", "OLD ", 0, 0, 0, 0, 0)}));
-    EXPECT_EQ(database.DbCtl(DB_LOAD), -1);
-    EXPECT_EQ(catalogue.LastItem, 0);
-    EXPECT_EQ(catalogue.Items[0].kind, ItemKind::End);
-    EXPECT_EQ(catalogue.LastType, -1);
+    // A header that counts no items, and a file without even a header.
+    for (const std::string& bytes :
+         {join({header("Jan05260930", "Jan05260930", 0, 0, 0), typeRec("Stale", "OLD ", 1, 1),
+                itemRec("Old", "OLD ", 0, 0, 0, 0, 0)}),
+          std::string()}) {
+        writeFile(dbPath(), bytes);
+        EXPECT_EQ(database.DbCtl(DB_LOAD), -1);
+        EXPECT_EQ(catalogue.LastItem, 0);
+        EXPECT_EQ(catalogue.Items[0].kind, ItemKind::End);
+        EXPECT_EQ(catalogue.LastType, -1);
+    }
+}
+
+TEST_F(DatabaseTest, ACatalogueLoadedOnlyInPartIsNeverWrittenOverItsFile) {
+    const std::string damaged =
+        join({header("A", "B", 1, 2, 1), typeRec("Dairy", "DAIR", 1, 1, 2, 2),
+              itemRec("Milk", "DAIR", 1, 1, 0, 100, 100), Rec().text(0, "Q"),
+              itemRec("Eggs", "DAIR", 1, 1, 0, 200, 200)});
+    writeFile(dbPath(), damaged);
+    ASSERT_EQ(database.DbCtl(DB_LOAD), 901);
+    catalogue.Items[1].price = 150;
+    database.Changes("I", 1);
+
+    database.Changes("P", 0);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "m469");
+    EXPECT_EQ(readFile(dbPath()), damaged);
+    EXPECT_FALSE(std::filesystem::exists(dbPath() + "M1")) << "no backup rotation either";
+    EXPECT_TRUE(state.tracking.DbChanged);
+    EXPECT_EQ(state.LastWriteResult, DbResult::WriteRefused);
+
+    // Once the file loads whole again, the catalogue is written as usual.
+    writeFile(dbPath(), sampleDatabase());
+    ASSERT_EQ(database.DbCtl(DB_LOAD), 0);
+    catalogue.Items[1].price = 150;
+    database.Changes("I", 1);
+    database.Changes("P", 0);
+    EXPECT_EQ(state.LastWriteResult, 0);
+    EXPECT_NE(readFile(dbPath()), sampleDatabase());
 }
 
 TEST_F(DatabaseTest, OverflowShowsMessage105AndLeavesAnEmptyCatalogue) {
