@@ -31,6 +31,11 @@ RunError runErrorOf(const std::exception& failure) {
     return RunError{5, failure.what()};
 }
 
+// "Disk full (61)".
+std::string fileErrorWithNumber(int error) {
+    return fileErrorText(error) + " (" + std::to_string(error) + ")";
+}
+
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/')
         folder += '/';
@@ -190,13 +195,36 @@ void Application::reportLoadResult(int result) {
     reporter.MyMsgOut(text, MsgFlags::Exclamation);
 }
 
-void Application::exit(bool writeSettings) {
-    if (db.tracking.DbChanged)
+bool Application::endDespiteFailedSave(const std::string& file, const std::string& why) {
+    return reporter.MyMsgBox(reporter.MsgText(479) + "\r\n" + file + "\r\n" + why + "\r\n\r\n" +
+                                 reporter.MsgText(481),
+                             MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2) ==
+           MsgAnswer::Yes;
+}
+
+bool Application::exit(bool writeSettings) {
+    if (db.tracking.DbChanged) {
         database.Changes("P", 0);
-    listFiles.saveAtShutdown();
+        // A failed write keeps the changes pending.
+        if (db.tracking.DbChanged) {
+            const int result = db.LastWriteResult;
+            const std::string why = result == DbResult::WriteRefused ? reporter.MsgText(469)
+                                    : result >= DbResult::BadRequest
+                                        ? "Database Update Had Error #" + leadingSpace(result)
+                                        : fileErrorWithNumber(result);
+            if (!endDespiteFailedSave(db.DbFile, why))
+                return false;
+        }
+    }
+    if (const std::optional<std::string> why = listFiles.saveAtShutdown();
+        why && !endDespiteFailedSave(listFiles.DefaultListFile, *why))
+        return false;
     if (writeSettings) {
         reporter.HINT(reporter.MsgText(403));
-        settingsFile.WriteIni(0);
+        if (const int error = settingsFile.WriteIni(0);
+            error != 0 &&
+            !endDespiteFailedSave(DataPath + "grocella.ini", fileErrorWithNumber(error)))
+            return false;
     } else {
         reporter.HINT(reporter.MsgText(383));
     }
@@ -205,6 +233,7 @@ void Application::exit(bool writeSettings) {
         m_help->quit();
     sounds.SoundEvent(SoundEv::End);
     log.close();
+    return true;
 }
 
 } // namespace grocella

@@ -61,7 +61,9 @@ public:
                const std::string& passPhrase);
     // Writes the pending catalogue changes, saves the list (so the next start finds it) and,
     // unless told not to (a minimized main window), the settings; then closes the files.
-    void exit(bool writeSettings = true);
+    // When a save fails, asks whether to end anyway; false when the user keeps the program
+    // open, with what was not saved still pending.
+    bool exit(bool writeSettings = true);
 
     // The data folder used when the command line names none (ends with a separator); the
     // program folder when empty.
@@ -102,6 +104,8 @@ private:
     std::string checkedFolder(const std::optional<std::string>& folder,
                               const std::string& fallback);
     void reportLoadResult(int result);
+    // Shows which file could not be saved at exit and why; true when the user ends anyway.
+    bool endDespiteFailedSave(const std::string& file, const std::string& why);
     bool runStartupStep(const std::function<void()>& step);
     void takeCommandLine(const std::string& commandLine, const std::string& passPhrase);
     void sizeTables();

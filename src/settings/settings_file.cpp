@@ -266,7 +266,7 @@ void SettingsFile::readFonts(const ProfileDocument& file) {
     }
 }
 
-void SettingsFile::WriteIni(int mode, const std::string& listFile) {
+int SettingsFile::WriteIni(int mode, const std::string& listFile) {
     const std::string name = mode <= 0   ? "grocella.ini"
                              : mode == 2 ? "grocell2.ini"
                                          : "grocell1.ini";
@@ -289,6 +289,7 @@ void SettingsFile::WriteIni(int mode, const std::string& listFile) {
     const int error = loadError != 0 ? loadError : file.save(m_files, path);
     if (error != 0)
         m_reporter.ErrorRoutine(kWriteIni, RunError{error, fileErrorText(error)});
+    return error;
 }
 
 void SettingsFile::writeControl(ProfileDocument& file) const {

@@ -29,8 +29,9 @@ public:
     void GetIni(int mode);
     // 0 writes [control], [printer] and the layout to "grocella.ini"; a mode below 0 records
     // listFile, the current shopping-list file, as the most recent file and writes the layout
-    // there; 1 and 2 write the layout to "grocell1.ini" or "grocell2.ini".
-    void WriteIni(int mode, const std::string& listFile = {});
+    // there; 1 and 2 write the layout to "grocell1.ini" or "grocell2.ini". Returns 0 or the
+    // file error, which has been reported.
+    int WriteIni(int mode, const std::string& listFile = {});
 
 private:
     void readControl(const ProfileDocument& file);

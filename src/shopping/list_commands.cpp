@@ -102,16 +102,37 @@ void ListFiles::fetchAtStartup() {
     m_services.list.ListChanged = false;
 }
 
-void ListFiles::saveAtShutdown() {
+std::optional<std::string> ListFiles::saveAtShutdown() {
     Reporter& reporter = m_services.reporter;
-    if (ListFile != DefaultListFile && m_services.list.ListChanged &&
+    const ShoppingList& list = m_services.list;
+    if (ListFile != DefaultListFile && list.ListChanged &&
         reporter.MyMsgBox(reporter.MsgText(362) + "\r\n" + ListFile, MsgFlags::YesNo) ==
             MsgAnswer::Yes)
         MaintSL(SL_SAVEAS);
     reporter.HINT(reporter.MsgText(404));
+    const std::string currentFile = ListFile;
+    const std::string currentTitle = ListTitle;
     ListFile = DefaultListFile;
     ListTitle = DefaultListTitle;
+    auto keepCurrent = [&](std::string why) {
+        ListFile = currentFile;
+        ListTitle = currentTitle;
+        return std::optional<std::string>(std::move(why));
+    };
+
+    if (m_notLists.contains(DefaultListFile)) {
+        if (list.size() > 0 && list.ListChanged)
+            return keepCurrent(reporter.MsgText(482));
+        reporter.HINT(reporter.MsgText(484));
+        return std::nullopt;
+    }
+    // An empty list over a file without entries: the next start finds the same either way.
+    if (list.size() == 0 && !m_defaultHoldsEntries)
+        return std::nullopt;
     guarded(SL_SAVE, [this] { save(SL_SAVE, true); });
+    if (SLResult != SlResult::Done)
+        return keepCurrent(m_lastError);
+    return std::nullopt;
 }
 
 } // namespace grocella

@@ -9,6 +9,7 @@
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
 #include "platform/number_format.h"
+#include "platform/prompts.h"
 #include "report/reporter.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -84,8 +85,15 @@ void ListFiles::guarded(int request, const std::function<void()>& body) {
 void ListFiles::fileFailed(int request, const RunError& error, std::string& message) {
     if (request != SL_FETCHLAST)
         m_services.reporter.ErrorRoutine(ReportName, error);
+    m_lastError = error.message + " (" + std::to_string(error.number) + ")";
     message = "Error ending SL Opn, File Name is '" + ListFile + "'";
     SLResult = SlResult::FileError;
+}
+
+void ListFiles::knownAsList() {
+    m_notLists.erase(ListFile);
+    if (ListFile == DefaultListFile)
+        m_defaultHoldsEntries = m_services.list.size() > 0;
 }
 
 std::string ListFiles::totalText(Amount total) const {
@@ -98,6 +106,15 @@ void ListFiles::save(int request, bool emptyAsHeader) {
     if (list.size() > 0 || emptyAsHeader) {
         if (request == SL_SAVEAS && !chooseFile(request))
             return;
+        Reporter& reporter = m_services.reporter;
+        if (request == SL_SAVE && m_notLists.contains(ListFile) &&
+            reporter.MyMsgBox(reporter.MsgText(483) + "\r\n" + ListFile,
+                              MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2) !=
+                MsgAnswer::Yes) {
+            SLResult = SlResult::DialogStopped;
+            reporter.HINT("SL Save Command Canceled");
+            return;
+        }
         message = "Saved As " + ListFile;
         header.tag = SlTag;
         header.updated = formatStamp(m_services.clock.now());
@@ -111,6 +128,7 @@ void ListFiles::save(int request, bool emptyAsHeader) {
             fileFailed(request, RunError{error, fileErrorText(error)}, message);
         } else {
             list.ListChanged = false;
+            knownAsList();
             rememberFile();
         }
     }
@@ -128,9 +146,14 @@ void ListFiles::fetch(int request) {
     if (error != 0) {
         fileFailed(request, RunError{error, fileErrorText(error)}, message);
         message = "No current shopping list found";
+        if (error != FileErr::NotFound)
+            m_notLists.insert(ListFile);
     } else if (lines.empty() || !lines.front().starts_with(SlTag)) {
+        // An empty file holds nothing to keep; any other text is not written over unasked.
         if (lines.empty())
             fileFailed(request, RunError{InputPastEndOfFile, "Input past end of file"}, message);
+        else
+            m_notLists.insert(ListFile);
         message = "Input Is Not a Shopping List File";
         SLResult = SlResult::NotAList;
     } else {
@@ -147,6 +170,7 @@ void ListFiles::fetch(int request) {
             lines.erase(lines.begin());
             list.assign(std::move(lines));
         }
+        knownAsList();
         rememberFile();
         // The header's totals are informational: the entries' own prices count.
         m_services.totals.recompute();

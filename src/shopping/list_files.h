@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,9 +96,12 @@ public:
     // fails; unchanged either way.
     void fetchAtStartup();
     // The list at exit: a changed list with a file of its own may first be saved under its
-    // name; then it is always written to the default file, an empty list as a header alone, so
-    // that the next start finds it as it was left.
-    void saveAtShutdown();
+    // name; then it is written to the default file, an empty list as a header alone, so that
+    // the next start finds it as it was left. The default file is not written when it already
+    // holds no entries and the list is empty, and never when it is a file that did not read
+    // as a list. Returns why the list could not be kept when it could not; the current file is
+    // then left as it was, so the program can go on.
+    std::optional<std::string> saveAtShutdown();
 
     std::string ListFile;  // full path of the current list file
     std::string ListTitle; // its file name, proposed by the file dialogs
@@ -121,6 +126,15 @@ private:
     // The error handler: the report (none for the start-up fetch) and SLResult.
     void fileFailed(int request, const RunError& error, std::string& message);
     std::string totalText(Amount total) const;
+    // A save or fetch of ListFile read or wrote it as a list.
+    void knownAsList();
+
+    // Files that exist but did not read as shopping lists in this run: the program does not
+    // write over them unasked, since they may hold something the user still needs.
+    std::set<std::string> m_notLists;
+    // The default file holds entries, as last read or written.
+    bool m_defaultHoldsEntries = false;
+    std::string m_lastError; // the text of the last file error
 
     ListFilesServices m_services;
     const std::string& m_version;

@@ -369,8 +369,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     m_clockTimer.stop();
-    // Settings are kept as they were when the program ends minimized.
-    m_app.exit(!isMinimized());
+    // Settings are kept as they were when the program ends minimized. A save that failed and
+    // the user chose to stay keeps the program open with its changes pending.
+    if (!m_app.exit(!isMinimized())) {
+        m_clockTimer.start();
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -54,16 +55,17 @@ TEST_F(ApplicationTest, StartWithLogWritesTheLoadToTheDailyLogAndExitLeavesTheCa
 
 TEST_F(ApplicationTest, LoadFailuresAreReportedWithTheirMessages) {
     struct Case {
-        std::string bytes;
+        std::optional<std::string> bytes; // nullopt: no file
         int message;
     };
-    const Case cases[] = {{std::string(), 309},
+    const Case cases[] = {{std::nullopt, 309},
+                          {std::string(), 308},
                           {join({header("A", "B", 0, 0, 0)}), 308},
                           {join({header("A", "B", 1, 1, 1), Rec().text(0, "Q")}), 307}};
     for (const Case& c : cases) {
         TempFolder folder;
-        if (!c.bytes.empty())
-            CoreFixture::writeFile(folder.path() + "dbase", c.bytes);
+        if (c.bytes)
+            CoreFixture::writeFile(folder.path() + "dbase", *c.bytes);
         Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
                                    pointer, dialogs}};
         edges.prompts.boxes.clear();
@@ -177,6 +179,102 @@ TEST_F(ApplicationTest, TheDefaultListIsFetchedAtStartAndSavedAtExit) {
     EXPECT_EQ(saved.substr(0, 20), "SLHDRMar012409151.20");
     EXPECT_EQ(saved.substr(31, 4), "1.36");
     EXPECT_EQ(saved.substr(51), "\r\n" + entry + "\r\n" + foreign + "\r\n");
+}
+
+TEST_F(ApplicationTest, ARecoverFromAnEmptyOrMissingBackupThenExitLeavesTheCatalogueFile) {
+    const std::string database = sampleDatabase();
+    CoreFixture::writeFile(dataFolder() + "dbase", database);
+    CoreFixture::writeFile(dataFolder() + "dbaseM1", "");
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    edges.prompts.answers = {MsgAnswer::Yes};
+    app.databaseCommands.recoverToPriorDatabase();
+    edges.prompts.answers = {MsgAnswer::No, MsgAnswer::Yes};
+    app.databaseCommands.recoverToPriorDatabase();
+    EXPECT_EQ(app.catalogue.LastItem, 10);
+
+    EXPECT_TRUE(app.exit());
+    EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbase"), database);
+    EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbaseM1"), "");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() + "dbaseM2"));
+}
+
+TEST_F(ApplicationTest, AFailedSaveAtExitAsksAndNoKeepsEverythingPending) {
+    constexpr int diskFull = 61;
+    const std::string database = sampleDatabase();
+    enum class Fails { Catalogue, List, Settings };
+    for (const Fails fails : {Fails::Catalogue, Fails::List, Fails::Settings}) {
+        TempFolder folder;
+        CoreFixture::writeFile(folder.path() + "dbase", database);
+        Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
+                                   pointer, dialogs}};
+        fresh.start(programFolder.path(), "-U[" + folder.path() + "]", "");
+        std::string file = folder.path() + "grocella.ini";
+        if (fails == Fails::Catalogue) {
+            fresh.catalogue.Items[1].price = 111;
+            fresh.database.Changes("I", 1);
+            // The backups are made by an earlier update, so the next save step is the write.
+            fresh.database.Changes("P", 0);
+            fresh.catalogue.Items[1].price = 222;
+            fresh.database.Changes("I", 1);
+            file = folder.path() + "dbase";
+        } else if (fails == Fails::List) {
+            fresh.shoppingList.append("1     Milk");
+            fresh.shoppingList.ListChanged = true;
+            file = folder.path() + "SHOPPING.SML";
+        }
+        const std::string before = CoreFixture::readFile(file);
+
+        for (const int answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            edges.prompts.boxes.clear();
+            // A failed catalogue write is first reported in a notice of its own.
+            edges.prompts.answers = {answer};
+            if (fails == Fails::Catalogue)
+                edges.prompts.answers.push_front(MsgAnswer::Ok);
+            edges.files.failAtSaveStep(1, diskFull);
+            EXPECT_EQ(fresh.exit(), answer == MsgAnswer::Yes);
+            ASSERT_FALSE(edges.prompts.boxes.empty());
+            const auto& asked = edges.prompts.boxes.back();
+            EXPECT_EQ(asked.text, fresh.reporter.MsgText(479) + "\r\n" + file +
+                                      "\r\nDisk full (61)\r\n\r\n" + fresh.reporter.MsgText(481));
+            EXPECT_EQ(asked.flags,
+                      MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2);
+            EXPECT_EQ(CoreFixture::readFile(file), before);
+            if (answer == MsgAnswer::No) {
+                EXPECT_TRUE(fails != Fails::Catalogue || fresh.db.tracking.DbChanged);
+                EXPECT_TRUE(fails != Fails::List || fresh.shoppingList.ListChanged);
+                EXPECT_EQ(fresh.listFiles.ListFile, folder.path() + "SHOPPING.SML");
+            }
+        }
+        edges.files.failAtSaveStep(0, 0);
+    }
+}
+
+TEST_F(ApplicationTest, AnExitThatStaysOpenSavesEverythingAtTheNextTry) {
+    CoreFixture::writeFile(dataFolder() + "dbase", sampleDatabase());
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    app.database.Changes("I", 1);
+    app.database.Changes("P", 0); // makes the backups
+    app.catalogue.Items[1].price = 111;
+    app.database.Changes("I", 1);
+    app.shoppingList.append("1     Milk");
+    app.shoppingList.ListChanged = true;
+    edges.prompts.answers = {MsgAnswer::No};
+    edges.files.failAtSaveStep(1, 61);
+    EXPECT_FALSE(app.exit());
+
+    EXPECT_TRUE(app.exit());
+    EXPECT_EQ(app.catalogue.Items[1].price, 111);
+    Catalogue reread;
+    reread.allocate(300, 100, 50);
+    DbState state;
+    state.DbFile = state.DbLoadFile = dataFolder() + "dbase";
+    Database reader{reread,      state,   app.reporter, app.sounds, edges.files,
+                    edges.clock, measure, pointer};
+    ASSERT_EQ(reader.DbCtl(DB_LOAD), 0);
+    EXPECT_EQ(reread.Items[1].price, 111);
+    EXPECT_NE(CoreFixture::readFile(dataFolder() + "SHOPPING.SML").find("1     Milk"),
+              std::string::npos);
+    EXPECT_FALSE(app.db.tracking.DbChanged);
 }
 
 TEST_F(ApplicationTest, AFirstStartPutsTheStarterCatalogueInPlace) {

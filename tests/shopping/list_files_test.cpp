@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -549,6 +550,71 @@ TEST_F(ListFilesTest, AtExitTheDefaultListIsSavedWithoutAQuestion) {
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(splitLines(readFile(defaultFile())).size(), 2U);
     EXPECT_FALSE(list.ListChanged);
+}
+
+TEST_F(ListFilesTest, AFileThatIsNoListIsNeverReplacedAtExit) {
+    const std::string notes = "remember the milk\r\nand the eggs\r\n";
+    writeFile(defaultFile(), notes);
+    listFiles.fetchAtStartup();
+    EXPECT_EQ(listFiles.saveAtShutdown(), std::nullopt);
+    EXPECT_EQ(readFile(defaultFile()), notes);
+    EXPECT_TRUE(hinted("m484"));
+
+    // Entries picked since are not dropped quietly: the exit says why it cannot keep them.
+    startWith({milk});
+    EXPECT_EQ(listFiles.saveAtShutdown(), "m482");
+    EXPECT_EQ(readFile(defaultFile()), notes);
+    EXPECT_EQ(listFiles.ListFile, defaultFile());
+    EXPECT_TRUE(list.ListChanged);
+
+    // Once they are saved in a file of their own, the exit keeps both files.
+    dialogs.choose(path("week.SML"));
+    listFiles.FileShopList(ShopListCmd::SaveAs);
+    EXPECT_EQ(listFiles.saveAtShutdown(), std::nullopt);
+    EXPECT_EQ(readFile(defaultFile()), notes);
+    EXPECT_EQ(splitLines(readFile(path("week.SML"))).size(), 2U);
+}
+
+TEST_F(ListFilesTest, SavingOverAFileThatIsNoListAsksFirst) {
+    const std::string notes = "remember the milk\r\n";
+    writeFile(defaultFile(), notes);
+    startWith({milk});
+
+    prompts.answers = {MsgAnswer::No};
+    listFiles.FileShopList(ShopListCmd::Save);
+    ASSERT_EQ(prompts.boxes.size(), 1U);
+    EXPECT_EQ(prompts.boxes[0].text, "m483\r\n" + defaultFile());
+    EXPECT_EQ(prompts.boxes[0].flags,
+              MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2);
+    EXPECT_EQ(readFile(defaultFile()), notes);
+    EXPECT_TRUE(list.ListChanged);
+
+    prompts.answers = {MsgAnswer::Yes};
+    listFiles.FileShopList(ShopListCmd::Save);
+    EXPECT_EQ(splitLines(readFile(defaultFile())).size(), 2U);
+
+    // Now a list of the program's own: later saves and the exit write it without asking.
+    prompts.boxes.clear();
+    list.clear();
+    EXPECT_EQ(listFiles.saveAtShutdown(), std::nullopt);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(splitLines(readFile(defaultFile())).size(), 1U);
+}
+
+TEST_F(ListFilesTest, AnEmptyListOverADefaultFileWithoutEntriesWritesNothing) {
+    const std::string headerOnly = crlf({headerLine(Now, "1.36", Now, "1.36", "$0.00", "$0.00")});
+    for (const std::optional<std::string>& bytes :
+         {std::optional<std::string>(), std::optional<std::string>(""),
+          std::optional<std::string>(headerOnly)}) {
+        std::filesystem::remove(defaultFile());
+        if (bytes)
+            writeFile(defaultFile(), *bytes);
+        listFiles.fetchAtStartup();
+        EXPECT_EQ(listFiles.saveAtShutdown(), std::nullopt);
+        EXPECT_EQ(std::filesystem::exists(defaultFile()), bytes.has_value());
+        if (bytes)
+            EXPECT_EQ(readFile(defaultFile()), *bytes);
+    }
 }
 
 TEST(ListFileFormat, LinesEndAtLineFeedsWithOrWithoutACarriageReturn) {

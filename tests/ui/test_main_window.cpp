@@ -142,7 +142,7 @@ struct Program {
     grocella::test::ScriptedPrompts prompts;
     grocella::test::ScriptedFileDialogs dialogs;
     SilentSound sound;
-    PosixFileSystem files;
+    FaultyFileSystem files;
     FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9, 2}};
     FixedPitchMeasure measure;
     NoBusyPointer pointer;
@@ -243,6 +243,8 @@ private slots:
 
         m_program->app.catalogue.Items[1].description = "Skim Milk";
         m_program->app.database.Changes("I", 1);
+        m_program->app.shoppingList.append("001 Skim Milk");
+        m_program->app.shoppingList.ListChanged = true;
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_F3);
@@ -294,8 +296,31 @@ private slots:
         QVERIFY(m_program->hasFile(u"grocella.ini"_qs));
     }
 
+    void aFailedSaveAtExitAsksAndNoKeepsTheProgramOpen() {
+        MainWindow& window = m_program->window;
+        m_program->app.shoppingList.append("001 Skim Milk");
+        m_program->app.shoppingList.ListChanged = true;
+        constexpr int diskFull = 61;
+        m_program->files.failAtSaveStep(1, diskFull);
+        m_program->prompts.answers = {MsgAnswer::Yes, MsgAnswer::No};
+        window.close();
+        // The closing question, then the failed list save.
+        QVERIFY(window.isVisible());
+        QVERIFY(!m_program->hasFile(u"SHOPPING.SML"_qs));
+        const std::string& asked = m_program->prompts.boxes.back().text;
+        QVERIFY(asked.find("SHOPPING.SML\r\nDisk full (61)") != std::string::npos);
+        QVERIFY(m_program->app.shoppingList.ListChanged);
+
+        m_program->prompts.answers = {MsgAnswer::Yes};
+        window.close();
+        QVERIFY(!window.isVisible());
+        QVERIFY(m_program->hasFile(u"SHOPPING.SML"_qs));
+    }
+
     void closingMinimizedSavesTheListButNoSettings() {
         MainWindow& window = m_program->window;
+        m_program->app.shoppingList.append("001 Skim Milk");
+        m_program->app.shoppingList.ListChanged = true;
         window.showMinimized();
         QTRY_VERIFY(window.isMinimized());
         m_program->prompts.answers = {MsgAnswer::Yes};
