@@ -311,8 +311,10 @@ private slots:
         QVERIFY(asked.find("SHOPPING.SML\r\nDisk full (61)") != std::string::npos);
         QVERIFY(m_program->app.shoppingList.ListChanged);
 
-        m_program->prompts.answers = {MsgAnswer::Yes};
-        window.close();
+        // Exit (F3) ends it once the save goes through.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F3);
         QVERIFY(!window.isVisible());
         QVERIFY(m_program->hasFile(u"SHOPPING.SML"_qs));
     }
