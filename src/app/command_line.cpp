@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+
 #include "platform/file_system.h"
 #include "platform/text_case.h"
 
@@ -15,15 +17,25 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// The folder of an option such as "-U[": from after the bracket to the next "]" or the end.
-std::optional<std::string> folderOption(std::string_view line, std::string_view upperLine,
-                                        std::string_view option) {
+// Where the folder of an option such as "-U[" lies in the line: from after the bracket to the
+// next "]" or the end.
+struct FolderSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+std::optional<FolderSpan> folderSpan(std::string_view upperLine, std::string_view option) {
     const auto start = upperLine.find(option);
     if (start == std::string_view::npos)
         return std::nullopt;
     const auto begin = start + option.size();
-    const auto end = line.find(']', begin);
-    std::string folder(line.substr(begin, end == std::string_view::npos ? end : end - begin));
+    return FolderSpan{begin, std::min(upperLine.find(']', begin), upperLine.size())};
+}
+
+std::optional<std::string> folderOf(std::string_view line, const std::optional<FolderSpan>& span) {
+    if (!span)
+        return std::nullopt;
+    std::string folder(line.substr(span->begin, span->end - span->begin));
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
@@ -34,13 +46,24 @@ std::optional<std::string> folderOption(std::string_view line, std::string_view 
 CommandLine parseCommandLine(std::string_view line, std::string_view passPhrase) {
     line = trimmed(line);
     const std::string upperLine = upperCase(line);
+    const auto dataSpan = folderSpan(upperLine, "-U[");
+    const auto helpSpan = folderSpan(upperLine, "-H[");
+
+    // A folder such as "~/catalogue/" must not switch logging on: the switch words and the
+    // pass phrase are looked for in the line with the folders blanked out.
+    std::string switchText = upperLine;
+    for (const auto& span : {dataSpan, helpSpan}) {
+        if (span)
+            std::fill(switchText.begin() + static_cast<std::ptrdiff_t>(span->begin),
+                      switchText.begin() + static_cast<std::ptrdiff_t>(span->end), ' ');
+    }
     const auto has = [&](std::string_view word) {
-        return upperLine.find(word) != std::string::npos;
+        return switchText.find(word) != std::string::npos;
     };
 
     CommandLine result;
-    result.dataFolder = folderOption(line, upperLine, "-U[");
-    result.helpFolder = folderOption(line, upperLine, "-H[");
+    result.dataFolder = folderOf(line, dataSpan);
+    result.helpFolder = folderOf(line, helpSpan);
     result.trace = has("TRACE");
     result.log = has("LOG");
     if (!passPhrase.empty() && has(upperCase(passPhrase))) {

@@ -22,8 +22,10 @@ struct CommandLine {
 // found without regard to case; a folder keeps its letter case, runs to the next "]" (or to
 // the end of the line when there is none) and gets a final "/" when it has none. An empty
 // folder ("-U[]") stays empty, so that it is refused as a bad path rather than taken as "/".
-// DEBUG and DEVELOP count only when the line also holds the development pass phrase (found,
-// like the words, without regard to case); an empty pass phrase never matches.
+// The switch words count anywhere in the line, also inside a longer word, except inside the
+// folders of -U[...] and -H[...]. DEBUG and DEVELOP count only when the line also holds the
+// development pass phrase (found, like the words, without regard to case and outside the
+// folders); an empty pass phrase never matches.
 CommandLine parseCommandLine(std::string_view line, std::string_view passPhrase);
 
 // The environment variable that holds the development pass phrase.

@@ -56,8 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         LineCase{"DebugWithPhrase", "debug Open-Sesame1", none, none, false, false, true, false},
         LineCase{"PhraseInAnyCase", "DEVELOP OPEN-SESAME1", none, none, false, false, false, true},
-        LineCase{"WordsInsideFolderCount", "-U[/tmp/Blog]", "/tmp/Blog/", none, false, true, false,
-                 false}),
+        LineCase{"WordsInsideDataFolderDoNotCount", "-U[/home/ann/catalogue/]",
+                 "/home/ann/catalogue/", none, false, false, false, false},
+        LineCase{"WordsInsideHelpFolderDoNotCount", "-h[~/tracey/]", none, "~/tracey/", false,
+                 false, false, false},
+        LineCase{"UnclosedFolderHidesTheRestOfTheLine", "-U[/srv/logs trace", "/srv/logs trace/",
+                 none, false, false, false, false},
+        LineCase{"WordsBetweenAndAfterFoldersCount", "-U[/a] Trace -H[/b] blog", "/a/", "/b/", true,
+                 true, false, false},
+        LineCase{"PhraseInsideFolderDoesNotCount", "DEBUG -U[/tmp/Open-Sesame1]",
+                 "/tmp/Open-Sesame1/", none, false, false, false, false},
+        LineCase{"WordInsideFolderDoesNotCountWithPhrase", "Open-Sesame1 -U[/srv/debug]",
+                 "/srv/debug/", none, false, false, false, false}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(ParseCommandLineTest, EmptyPassPhraseNeverMatches) {
