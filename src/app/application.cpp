@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <new>
-#include <stdexcept>
 #include <system_error>
 
 #include "app/command_line.h"
@@ -21,15 +19,6 @@ namespace {
 constexpr const char* kStarterCatalogue = "starter/dbase";
 constexpr const char* kStarterPlacedHint =
     "Welcome! A starter catalogue of everyday groceries was put in place.";
-
-// The error number and text of a failure that escaped a start-up step.
-RunError runErrorOf(const std::exception& failure) {
-    if (dynamic_cast<const std::bad_alloc*>(&failure))
-        return RunError{7, "Out of memory"};
-    if (dynamic_cast<const std::out_of_range*>(&failure))
-        return RunError{9, "Subscript out of range"};
-    return RunError{5, failure.what()};
-}
 
 // "Disk full (61)".
 std::string fileErrorWithNumber(int error) {

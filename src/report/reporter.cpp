@@ -1,6 +1,8 @@
 #include "report/reporter.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 #include "platform/clock.h"
 #include "platform/date_format.h"
@@ -13,6 +15,14 @@
 #include "settings/regional.h"
 
 namespace grocella {
+
+RunError runErrorOf(const std::exception& failure) {
+    if (dynamic_cast<const std::bad_alloc*>(&failure))
+        return RunError{7, "Out of memory"};
+    if (dynamic_cast<const std::out_of_range*>(&failure))
+        return RunError{9, "Subscript out of range"};
+    return RunError{5, failure.what()};
+}
 
 Reporter::Reporter(Prompts& prompts, SoundEvents& sounds, ProgramFlags& flags, DailyLog& log,
                    const Clock& clock, const Regional& regional, const MessageLibrary& library)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct RunError {
     int number = 0;
     std::string message;
 };
+
+// The error number and text of a failure a procedure's error handler caught: 9 for an index
+// out of range, 7 for memory, 5 for anything else.
+RunError runErrorOf(const std::exception& failure);
 
 // Every report of the program: the hint line with its history, message boxes and the log.
 class Reporter {

@@ -1,8 +1,5 @@
 #include "shopping/picking.h"
 
-#include <new>
-#include <stdexcept>
-
 #include "catalogue/catalogue.h"
 #include "platform/prompts.h"
 #include "platform/trim.h"
@@ -42,12 +39,7 @@ Picking::Picking(Catalogue& catalogue, ShoppingList& list, Totals& totals, const
 }
 
 void Picking::reportFailure(const char* procedureName, const std::exception& error) {
-    RunError report{5, error.what()};
-    if (dynamic_cast<const std::out_of_range*>(&error))
-        report = {9, "Subscript out of range"};
-    else if (dynamic_cast<const std::bad_alloc*>(&error))
-        report = {7, "Out of memory"};
-    m_reporter.ErrorRoutine(procedureName, report);
+    m_reporter.ErrorRoutine(procedureName, runErrorOf(error));
 }
 
 void Picking::PickItem(int mode) {
