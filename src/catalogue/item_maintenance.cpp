@@ -10,6 +10,14 @@
 namespace grocella {
 
 void Maintenance::FormItem(std::int16_t request, std::string& message) {
+    try {
+        formItem(request, message);
+    } catch (const std::exception& failure) {
+        commandFailed(176, MsgFlags::Ok, failure);
+    }
+}
+
+void Maintenance::formItem(std::int16_t request, std::string& message) {
     Catalogue& catalogue = m_catalogue;
     message.clear();
     DlgCount = 0;

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_observer.h"
 #include "platform/busy_pointer.h"
+#include "platform/number_format.h"
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
@@ -73,6 +74,12 @@ void Maintenance::devLog(const std::string& text) {
 void Maintenance::refuse(std::string& message, const std::string& text) {
     m_sounds.SoundEvent(SoundEv::Exclaim);
     message = text;
+}
+
+void Maintenance::commandFailed(int number, int flags, const std::exception& failure) {
+    const RunError error = runErrorOf(failure);
+    m_reporter.MyMsgOut(
+        m_reporter.MsgText(number) + leadingSpace(error.number) + " " + error.message, flags);
 }
 
 // A list moves its selection with the selected line when lines are inserted or removed before

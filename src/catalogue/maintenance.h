@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,9 @@ public:
     void setObserver(CatalogueObserver* observer) { m_observer = observer; }
     void setDialogs(CatalogueDialogs* dialogs) { m_dialogs = dialogs; }
 
-    // Carry out request at CurItem / CurType; message receives the text the window logs.
+    // Carry out request at CurItem / CurType; message receives the text the window logs. A
+    // failure on the way (an index out of range) is shown as a notice and ends the command;
+    // message keeps what the command had set so far.
     void FormItem(std::int16_t request, std::string& message);
     void FormType(std::int16_t request, std::string& message);
     // Store WorkItem / WorkType at CurItem / CurType.
@@ -98,6 +101,10 @@ private:
         BusyPointer& m_pointer;
     };
 
+    void formItem(std::int16_t request, std::string& message);
+    void formType(std::int16_t request, std::string& message);
+    // The error handler of FormItem and FormType: message number + the error number and text.
+    void commandFailed(int number, int flags, const std::exception& failure);
     void prepareItemDialog(std::int16_t request, std::string& message);
     void pasteItem(std::string& message);
     void insertEntry(std::int16_t request);

@@ -8,6 +8,14 @@
 namespace grocella {
 
 void Maintenance::FormType(std::int16_t request, std::string& message) {
+    try {
+        formType(request, message);
+    } catch (const std::exception& failure) {
+        commandFailed(177, MsgFlags::Exclamation, failure);
+    }
+}
+
+void Maintenance::formType(std::int16_t request, std::string& message) {
     Catalogue& catalogue = m_catalogue;
     message.clear();
     DlgCount = 0;

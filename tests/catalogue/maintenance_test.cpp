@@ -103,6 +103,46 @@ TEST(MaintenanceRefusals, RefusedCommandsChangeNothing) {
     }
 }
 
+struct Failure {
+    const char* what;
+    bool typeCommand;
+    int at;
+    std::int16_t request;
+    std::int16_t moveTarget;
+    std::string box;
+    int flags;
+};
+
+TEST(MaintenanceFailures, AnIndexOutOfRangeIsShownAndEndsTheCommand) {
+    const std::string items = "m176 9 Subscript out of range";
+    const std::string types = "m177 9 Subscript out of range";
+    const Failure cases[] = {
+        {"item change past the list", false, 32000, REQ_CHANGE, 1, items, MsgFlags::Ok},
+        {"item add before the list", false, -1, REQ_ADD, 1, items, MsgFlags::Ok},
+        {"type change past the types", true, 32000, REQ_CHANGE, 1, types, MsgFlags::Exclamation},
+        {"type delete without a type", true, -5, REQ_DELETE, 1, types, MsgFlags::Exclamation},
+        {"type sort past the types", true, 32000, REQ_SORT, 1, types, MsgFlags::Exclamation},
+        {"type move after a missing type", true, 0, REQ_MOVE, 32000, types, MsgFlags::Exclamation},
+    };
+    for (const Failure& failure : cases) {
+        SCOPED_TRACE(failure.what);
+        MaintenanceFixture f;
+        f.loadSample();
+        f.maintenance.MoveTarget = failure.moveTarget;
+        const SavedState before = f.saved();
+
+        const std::string message = failure.typeCommand ? f.formType(failure.at, failure.request)
+                                                        : f.formItem(failure.at, failure.request);
+        EXPECT_EQ(message, "");
+        ASSERT_EQ(f.prompts.boxes.size(), 1u);
+        EXPECT_EQ(f.prompts.boxes[0].text, failure.box);
+        EXPECT_EQ(f.prompts.boxes[0].flags, failure.flags);
+        EXPECT_EQ(f.changedSince(before), "");
+        EXPECT_TRUE(f.dialogs.itemFields.empty());
+        EXPECT_TRUE(f.dialogs.typeFields.empty());
+    }
+}
+
 TEST_F(MaintenanceTest, AddOnHeaderLinePutsTheItemFirstInItsType) {
     addingItems({{"Cheese", 2, 1, 12, 450, 460}});
     EXPECT_EQ(formItem(0, REQ_ADD), "Added 1 Item");
