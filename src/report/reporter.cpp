@@ -94,7 +94,8 @@ void Reporter::ErrorRoutine(const std::string& procedureName, const RunError& er
 std::string Reporter::MsgText(int n) const {
     if (n == 0)
         return {};
-    if (n > 489) {
+    // The numbers from 600 on are texts this program added to the library.
+    if (n > 489 && n < 600) {
         switch (n) {
         case 490:
             return "Show &Unit Price";

@@ -45,6 +45,8 @@ public:
     // Flags of 128 or more first play Exclaim.
     void MyMsgOut(const std::string& text, int flags);
     void ErrorRoutine(const std::string& procedureName, const RunError& error);
+    // The text of message n from the library; 490 and 491 are built in, and the rest of 490 to
+    // 599 is "Undefined Message".
     std::string MsgText(int n) const;
 
     // A developer message: a box shown only while trace level 1 is on.

@@ -120,13 +120,17 @@ TEST_F(ReporterTest, ErrorRoutineForHintTouchesOnlyTheHintLine) {
     EXPECT_EQ(reporter.MsgHistory()[0], "Error in MaintSL-- Disk full");
 }
 
-TEST_F(ReporterTest, MessageTextsAboveTheLibraryAreBuiltIn) {
+TEST_F(ReporterTest, MessageTextsAboveTheLibraryAreBuiltInUpToTheAddedOnes) {
     library.set(490, "from the library");
+    library.set(599, "from the library");
     EXPECT_EQ(reporter.MsgText(0), "");
     EXPECT_EQ(reporter.MsgText(88), "m88");
     EXPECT_EQ(reporter.MsgText(490), "Show &Unit Price");
     EXPECT_EQ(reporter.MsgText(491), "Fetch a Recently Used File");
     EXPECT_EQ(reporter.MsgText(492), "Undefined Message");
+    EXPECT_EQ(reporter.MsgText(599), "Undefined Message");
+    EXPECT_EQ(reporter.MsgText(600), "m600");
+    EXPECT_EQ(reporter.MsgText(639), "m639");
     MessageLibrary empty;
     Reporter bare{prompts, sounds, flags, log, clock, regional, empty};
     EXPECT_EQ(bare.MsgText(88), "");

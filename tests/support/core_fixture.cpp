@@ -21,6 +21,8 @@ TempFolder::~TempFolder() {
 CoreFixture::CoreFixture() {
     for (int n = 1; n <= 489; ++n)
         library.set(n, "m" + std::to_string(n));
+    for (int n = 600; n <= 699; ++n)
+        library.set(n, "m" + std::to_string(n));
     reporter.AppTitle = "Grocella";
     reporter.setHintLine(&hintLine);
     log.setFolder(folder.path());

@@ -99,7 +99,7 @@ private:
 };
 
 // The reporting services wired as the program wires them, with fakes at the edges. Every
-// message number 1..489 has the text "m<number>".
+// message number 1..489 and 600..699 has the text "m<number>".
 struct CoreFixture {
     CoreFixture();
 
