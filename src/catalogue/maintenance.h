@@ -113,8 +113,9 @@ private:
     void deleteTypeCommand(std::string& message);
     void moveType(std::string& message);
     void sortType(std::string& message);
-    // Refuses with notice 188 when one more type or that many more entries would not fit.
-    bool typeTablesFull(int entries, std::string& message);
+    // Refuses with notice 188 and message refusal when one more type or that many more entries
+    // would not fit.
+    bool typeTablesFull(int entries, int refusal, std::string& message);
     void addType();
     void changeType();
     void deleteType();

@@ -54,13 +54,13 @@ void Maintenance::formType(std::int16_t request, std::string& message) {
     }
 }
 
-bool Maintenance::typeTablesFull(int entries, std::string& message) {
+bool Maintenance::typeTablesFull(int entries, int refusal, std::string& message) {
     const Catalogue& catalogue = m_catalogue;
     if (catalogue.LastType + 1 <= catalogue.MaxTypes &&
         catalogue.LastItem + entries <= catalogue.MaxItems)
         return false;
     m_reporter.MyMsgOut(m_reporter.MsgText(188), MsgFlags::Stop);
-    message = m_reporter.MsgText(141);
+    message = m_reporter.MsgText(refusal);
     return true;
 }
 
@@ -91,7 +91,7 @@ void Maintenance::addTypeCommand(std::string& message) {
     }
 
     DlgMode = MI_ADD;
-    if (typeTablesFull(1, message))
+    if (typeTablesFull(1, 141, message))
         return;
     TypeDialogFields fields;
     fields.caption = m_reporter.MsgText(143);
@@ -127,7 +127,7 @@ void Maintenance::moveType(std::string& message) {
     // each item before it removes it, so for a moment it needs the room of one more type, its
     // header entry and one item.
     std::int16_t source = catalogue.CurType;
-    if (typeTablesFull(type(source).last != 0 ? 2 : 1, message))
+    if (typeTablesFull(type(source).last != 0 ? 2 : 1, 620, message))
         return;
     const BusyScope busy(m_pointer);
     const std::string name = type(source).description.trimmed();

@@ -66,7 +66,8 @@ TEST(MaintenanceRefusals, RefusedCommandsChangeNothing) {
          "No More Room for Item Records. Run Setup", "beep"},
         {"type add, list full", 10, 100, false, true, 1, REQ_ADD, "m141", ""},
         {"type add, types full", 300, 2, false, true, 1, REQ_ADD, "m141", ""},
-        {"type move, list full", 10, 100, false, true, 0, REQ_MOVE, "m141", ""},
+        {"type move, list full", 10, 100, false, true, 0, REQ_MOVE, "m620", ""},
+        {"type move, types full", 300, 2, false, true, 0, REQ_MOVE, "m620", ""},
         {"change a header line", 300, 100, false, false, 0, REQ_CHANGE, "m200", exclaim},
         {"delete a header line", 300, 100, false, false, 4, REQ_DELETE, "m200", exclaim},
         {"cut a header line", 300, 100, false, false, 7, REQ_MARK, "m200", exclaim},
@@ -95,7 +96,7 @@ TEST(MaintenanceRefusals, RefusedCommandsChangeNothing) {
         EXPECT_TRUE(f.dialogs.itemFields.empty());
         EXPECT_TRUE(f.dialogs.typeFields.empty());
         EXPECT_TRUE(f.observer.events.empty());
-        if (refusal.message == "m141") {
+        if (refusal.message == "m141" || refusal.message == "m620") {
             ASSERT_EQ(f.prompts.boxes.size(), 1u);
             EXPECT_EQ(f.prompts.boxes[0].text, "m188");
             EXPECT_EQ(f.prompts.boxes[0].flags, MsgFlags::Stop);
