@@ -190,13 +190,14 @@ TEST_F(DatabaseTest, FirstUpdateOfARunRotatesTheBackupsOnce) {
     nextRun.DbFile = nextRun.DbLoadFile = dbPath();
     Database next{catalogue, nextRun, reporter, sounds, files, clock, measure, pointer};
     const std::string current = readFile(dbPath());
+    // The second update of the run was written, so M1 must show the run's last state.
+    ASSERT_NE(current, firstUpdate);
     ASSERT_EQ(next.DbCtl(DB_LOAD), 0);
     catalogue.Items[1].price = 3;
     next.Changes("I", 1);
     next.Changes("P", 0);
     EXPECT_EQ(readFile(dbPath() + "M2"), original);
     EXPECT_EQ(readFile(dbPath() + "M1"), current);
-    EXPECT_NE(current, firstUpdate.substr(0, 0));
     EXPECT_TRUE(hinted("m100"));
 }
 
