@@ -30,7 +30,7 @@ inline constexpr std::int16_t Empty = -1;         // the header's item count is 
 inline constexpr std::int16_t TableFull = 9;      // a table overflowed while loading
 inline constexpr std::int16_t SourceMissing = 53; // a copy found its source missing or empty
 inline constexpr std::int16_t BadRequest = 900;
-inline constexpr std::int16_t BadRecordKind = 901;
+inline constexpr std::int16_t BadRecordKind = 901; // unknown, or an item before any type
 inline constexpr std::int16_t TooManyUnits = 902;
 inline constexpr std::int16_t TypeNotFound = 910;
 // Changes("P") refused to write: the last load did not take in the whole file.

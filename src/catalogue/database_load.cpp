@@ -97,6 +97,14 @@ std::int16_t Database::load() {
                 header.description = type.description;
                 catalogue.Items[static_cast<std::size_t>(listIndex)] = header;
             } else if (kind == ItemKind::Item) {
+                // An item before any type has no type to belong to: the file is damaged, and
+                // loading stops there as at a record of unknown kind.
+                if (!catalogue.SingleListMode && typeIndex < 0) {
+                    result = DbResult::BadRecordKind;
+                    m_reporter.HINT(m_reporter.MsgText(621) +
+                                    trimTrailingBlanks(rec.substr(1, 30)));
+                    break;
+                }
                 if (!itemSlot(++listIndex))
                     return overflow();
                 ++m_state.header.items;
@@ -116,9 +124,6 @@ std::int16_t Database::load() {
                     sorts.push_back(std::string(item.description.raw()) +
                                     formatMask(static_cast<std::int64_t>(n), 0, "00000"));
                 } else {
-                    // An item before any type has no type to belong to.
-                    if (!typeSlot(typeIndex))
-                        return overflow();
                     catalogue.Types[static_cast<std::size_t>(typeIndex)].last =
                         static_cast<std::int16_t>(listIndex);
                 }

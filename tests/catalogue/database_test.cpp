@@ -336,6 +336,18 @@ TEST_F(DatabaseTest, OverflowShowsMessage105AndLeavesAnEmptyCatalogue) {
     EXPECT_EQ(catalogue.LastType, -1);
 }
 
+TEST_F(DatabaseTest, AnItemBeforeAnyTypeIsADamagedFileNotAFullCatalogue) {
+    writeFile(dbPath(),
+              join({header("A", "B", 1, 2, 1), marketRec('1', "One"),
+                    itemRec("Milk", "DAIR", 1, 1, 0, 0, 0), typeRec("Dairy", "DAIR", 1, 1)}));
+    EXPECT_EQ(database.DbCtl(DB_LOAD), DbResult::BadRecordKind);
+    EXPECT_TRUE(hinted("m621Milk"));
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(catalogue.LastItem, 0);
+    EXPECT_EQ(catalogue.LastType, -1);
+    EXPECT_EQ(catalogueProblem(catalogue), "");
+}
+
 TEST_F(DatabaseTest, BlankUnitNamesAreSkippedAndMissingUnitsAreTolerated) {
     writeFile(dbPath(), join({header("A", "B", 1, 1, 3), typeRec("Dairy", "DAIR", 1, 1),
                               itemRec("Milk", "DAIR", 1, 1, 0, 0, 0), unitRec(""), unitRec("each"),
