@@ -78,7 +78,9 @@ bool MainCommands::clockTicked() {
 bool MainCommands::showsDescription(MenuCommand command) {
     if (!m_app.flags.WhatIsMode)
         return false;
-    m_app.reporter.HINT(description(command));
+    // A menu without a description (Development, Debug) opens without a word.
+    if (const std::string text = description(command); !text.empty())
+        m_app.reporter.HINT(text);
     return true;
 }
 

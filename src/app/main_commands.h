@@ -113,7 +113,7 @@ public:
     std::string MktName;
 
 private:
-    // Shows the description of command and returns true in What Is mode.
+    // Shows the description of command, if it has one, and returns true in What Is mode.
     bool showsDescription(MenuCommand command);
     void notAvailable(MenuCommand command, const char* text);
     void helpCommand(MenuCommand command);

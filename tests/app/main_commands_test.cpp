@@ -146,6 +146,12 @@ TEST_F(MainCommandsTest, InWhatIsModeEveryCommandOnlyShowsItsDescription) {
         const std::string description = commands.description(entry.command);
         if (description.empty()) {
             withoutDescription.insert(entry.command);
+            // A menu without a description opens without a word on the hint line.
+            if (entry.kind != MenuKind::Item) {
+                const std::vector<std::string> history = app.reporter.MsgHistory();
+                commands.menuOpened(entry.command);
+                EXPECT_EQ(app.reporter.MsgHistory(), history) << entry.name;
+            }
             continue;
         }
         app.reporter.HINT("before");
