@@ -22,6 +22,10 @@ constexpr const char* kProposedContext = "1005";
 
 // The first message of the button descriptions: button n shows message 340 + n.
 constexpr int kButtonDescriptions = 340;
+// The notices of Show Button Bar. The bar shown has a text of its own, because message 340 is
+// the New button's description.
+constexpr int kButtonBarHidden = 339;
+constexpr int kButtonBarShown = 622;
 
 constexpr std::array<const char*, BarButton::Count> kButtonTags = {"New Shopping List",
                                                                    "Fetch Shopping List",
@@ -344,7 +348,7 @@ void MainCommands::showButtonBar() {
     bool& shown = m_app.settings.layout.ButtonBarShown;
     shown = !shown;
     m_view.commandStateChanged();
-    m_app.reporter.HINT(m_app.reporter.MsgText(shown ? 340 : 339));
+    m_app.reporter.HINT(m_app.reporter.MsgText(shown ? kButtonBarShown : kButtonBarHidden));
     m_app.sounds.SoundEvent(SoundEv::Ok);
 }
 

@@ -327,7 +327,16 @@ TEST_F(MainCommandsTest, ShowButtonBarTogglesTheBarWithItsMessageAndOk) {
     commands.run(C::ViewButtonBar);
     EXPECT_TRUE(commands.buttonBarShown());
     EXPECT_TRUE(commands.checked(C::ViewButtonBar));
-    EXPECT_EQ(lastHint(), text(340));
+    EXPECT_EQ(lastHint(), text(622));
+}
+
+TEST_F(MainCommandsTest, EachButtonDescriptionNamesItsOwnButton) {
+    for (int button = 0; button < BarButton::Count; ++button) {
+        const std::string tip = MainCommands::buttonTip(button);
+        const std::string name = tip.substr(1, tip.size() - 2);
+        EXPECT_EQ(commands.buttonDescription(button).rfind(name + " button: ", 0), 0u)
+            << commands.buttonDescription(button);
+    }
 }
 
 TEST_F(MainCommandsTest, UsePricesTogglesTheCostAndRecomputesWhenSwitchedOn) {
