@@ -110,6 +110,7 @@ AboutWindow::AboutWindow(const SystemInfo& info, std::string version, std::strin
 void AboutWindow::showStartup() {
     m_ok->hide();
     setModal(false);
+    fillSystemLabels();
     // The keyboard belongs to the main window as soon as it shows, not to this notice.
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     adjustSize();

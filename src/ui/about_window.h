@@ -22,8 +22,9 @@ public:
     AboutWindow(const SystemInfo& info, std::string version, std::string appPath,
                 QWidget* parent = nullptr);
 
-    // Shows the window centred on the screen without its OK button and paints it at once, so
-    // that it is on screen while the caller runs the start-up.
+    // Shows the window with the current system values, centred on the screen and without its
+    // OK button, and paints it at once, so that it is on screen while the caller runs the
+    // start-up.
     void showStartup();
     // Hides the start-up window two seconds from now; it stays for use as the About box.
     void finishStartup();

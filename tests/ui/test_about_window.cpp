@@ -42,6 +42,10 @@ private slots:
         QVERIFY(!window.isModal());
         QVERIFY(!okOf(&window)->isVisible());
         QCOMPARE(labelText(&window, "lblVersion"), QStringLiteral(" 1.36"));
+        QCOMPARE(labelText(&window, "lblMemory"), QStringLiteral("3.25 MB"));
+        QCOMPARE(labelText(&window, "lblResources"), QStringLiteral(" 87%"));
+        QCOMPARE(labelText(&window, "lblAvSpace"), QStringLiteral("12,000.00 MB"));
+        QCOMPARE(labelText(&window, "lblAppPath"), QStringLiteral("/opt/grocella/"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
