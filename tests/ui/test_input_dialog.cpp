@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -117,6 +119,34 @@ private slots:
             QCOMPARE(m_prompts.messageBox("Add it again?", flags, "Grocella"),
                      second ? MsgAnswer::No : MsgAnswer::Yes);
         }
+    }
+
+    void aMessageBoxIsCentredOnTheMainWindowOnceShownAndOnTheScreenBefore() {
+        // The main window waits hidden, away from the middle of the screen, while the
+        // program starts.
+        QMainWindow owner;
+        owner.setGeometry(20, 20, 300, 200);
+        QtPrompts prompts;
+        prompts.setParent(&owner);
+        QPoint centre;
+        const auto boxCentre = [&centre](QMessageBox* box) {
+            centre = box->frameGeometry().center();
+        };
+
+        whenShown<QMessageBox>(boxCentre);
+        prompts.messageBox("Bad -Path Entered /nowhere/", MsgFlags::Exclamation, "Grocella");
+        const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((centre - screen).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+
+        owner.setGeometry(300, 250, 400, 300);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        whenShown<QMessageBox>(boxCentre);
+        prompts.messageBox("Ready", MsgFlags::Ok, "Grocella");
+        const QPoint window = owner.frameGeometry().center();
+        QVERIFY2((centre - window).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "platform/qt/qt_prompts.h"
 
+#include <algorithm>
+
 #include <QMessageBox>
+#include <QScreen>
 #include <QString>
 
 #include "platform/qt/qt_text.h"
@@ -44,6 +47,30 @@ QList<QMessageBox::StandardButton> buttonsOf(int flags) {
     }
 }
 
+// A box goes over the middle of its owner, the main window, once that is on the screen. While
+// the program starts it is not, and Qt would centre the box over the hidden window's place at
+// the top left; then the box goes to the middle of the screen.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box knows its final size only once QMessageBox has laid it out here.
+        QMessageBox::showEvent(event);
+        QRect area;
+        if (const QWidget* owner = parentWidget(); owner && owner->isVisible())
+            area = owner->window()->frameGeometry();
+        else if (const QScreen* screen = this->screen())
+            area = screen->availableGeometry();
+        else
+            return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        move(std::max(frame.left(), 0), std::max(frame.top(), 0));
+    }
+};
+
 int answerOf(int button) {
     switch (button) {
     case QMessageBox::Cancel:
@@ -60,8 +87,8 @@ int answerOf(int button) {
 } // namespace
 
 int QtPrompts::messageBox(const std::string& text, int flags, const std::string& caption) {
-    QMessageBox box(iconOf(flags), boxText(caption), boxText(text), QMessageBox::NoButton,
-                    m_parent);
+    CentredMessageBox box(iconOf(flags), boxText(caption), boxText(text), QMessageBox::NoButton,
+                          m_parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
     const QList<QMessageBox::StandardButton> buttons = buttonsOf(flags);

@@ -13,6 +13,7 @@ namespace grocella {
 class QtPrompts final : public Prompts {
 public:
     // The window the boxes are centred over and modal to; none until the main window exists.
+    // Until it is shown, message boxes are centred on the screen.
     void setParent(QWidget* parent) { m_parent = parent; }
 
     int messageBox(const std::string& text, int flags, const std::string& caption) override;
