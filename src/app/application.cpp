@@ -185,8 +185,8 @@ void Application::reportLoadResult(int result) {
 }
 
 bool Application::endDespiteFailedSave(const std::string& file, const std::string& why) {
-    return reporter.MyMsgBox(reporter.MsgText(479) + "\r\n" + file + "\r\n" + why + "\r\n\r\n" +
-                                 reporter.MsgText(481),
+    return reporter.MyMsgBox(reporter.MsgText(600) + "\r\n" + file + "\r\n" + why + "\r\n\r\n" +
+                                 reporter.MsgText(601),
                              MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2) ==
            MsgAnswer::Yes;
 }
@@ -197,7 +197,7 @@ bool Application::exit(bool writeSettings) {
         // A failed write keeps the changes pending.
         if (db.tracking.DbChanged) {
             const int result = db.LastWriteResult;
-            const std::string why = result == DbResult::WriteRefused ? reporter.MsgText(469)
+            const std::string why = result == DbResult::WriteRefused ? reporter.MsgText(606)
                                     : result >= DbResult::BadRequest
                                         ? "Database Update Had Error #" + leadingSpace(result)
                                         : fileErrorWithNumber(result);

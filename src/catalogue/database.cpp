@@ -228,7 +228,7 @@ void Database::Changes(std::string_view kind, std::int16_t index) {
         bool keepTracking = false;
         if (letter == 'P') {
             if (tracking.DbChanged && m_state.LoadIncomplete) {
-                m_reporter.MyMsgOut(m_reporter.MsgText(469), MsgFlags::Exclamation);
+                m_reporter.MyMsgOut(m_reporter.MsgText(606), MsgFlags::Exclamation);
                 m_state.LastWriteResult = DbResult::WriteRefused;
                 keepTracking = true;
             } else if (tracking.DbChanged) {

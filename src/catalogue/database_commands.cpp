@@ -111,7 +111,7 @@ void DatabaseCommands::reload(const std::string& name, bool recovering, bool sin
     } else {
         m_reporter.HINT(m_reporter.MsgText(318) + leadingSpace(result) + m_reporter.MsgText(319) +
                         name);
-        m_reporter.HINT(m_reporter.MsgText(488));
+        m_reporter.HINT(m_reporter.MsgText(605));
     }
     m_pointer.setBusy(false);
 }
@@ -134,7 +134,7 @@ void DatabaseCommands::openDatabase() {
     const int result = loadOrKeep(false, false);
     m_reporter.HINT(result == 0 ? m_reporter.MsgText(377) : "DBError of " + leadingSpace(result));
     if (result != 0)
-        m_reporter.HINT(m_reporter.MsgText(488));
+        m_reporter.HINT(m_reporter.MsgText(605));
 }
 
 void DatabaseCommands::newVersionOfDatabase() {

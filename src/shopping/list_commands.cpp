@@ -122,8 +122,8 @@ std::optional<std::string> ListFiles::saveAtShutdown() {
 
     if (m_notLists.contains(DefaultListFile)) {
         if (list.size() > 0 && list.ListChanged)
-            return keepCurrent(reporter.MsgText(482));
-        reporter.HINT(reporter.MsgText(484));
+            return keepCurrent(reporter.MsgText(602));
+        reporter.HINT(reporter.MsgText(604));
         return std::nullopt;
     }
     // An empty list over a file without entries: the next start finds the same either way.

@@ -108,7 +108,7 @@ void ListFiles::save(int request, bool emptyAsHeader) {
             return;
         Reporter& reporter = m_services.reporter;
         if (request == SL_SAVE && m_notLists.contains(ListFile) &&
-            reporter.MyMsgBox(reporter.MsgText(483) + "\r\n" + ListFile,
+            reporter.MyMsgBox(reporter.MsgText(603) + "\r\n" + ListFile,
                               MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2) !=
                 MsgAnswer::Yes) {
             SLResult = SlResult::DialogStopped;

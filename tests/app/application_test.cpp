@@ -234,8 +234,8 @@ TEST_F(ApplicationTest, AFailedSaveAtExitAsksAndNoKeepsEverythingPending) {
             EXPECT_EQ(fresh.exit(), answer == MsgAnswer::Yes);
             ASSERT_FALSE(edges.prompts.boxes.empty());
             const auto& asked = edges.prompts.boxes.back();
-            EXPECT_EQ(asked.text, fresh.reporter.MsgText(479) + "\r\n" + file +
-                                      "\r\nDisk full (61)\r\n\r\n" + fresh.reporter.MsgText(481));
+            EXPECT_EQ(asked.text, fresh.reporter.MsgText(600) + "\r\n" + file +
+                                      "\r\nDisk full (61)\r\n\r\n" + fresh.reporter.MsgText(601));
             EXPECT_EQ(asked.flags,
                       MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2);
             EXPECT_EQ(CoreFixture::readFile(file), before);
@@ -268,8 +268,8 @@ TEST_F(ApplicationTest, AnExitThatStaysOpenSavesEverythingAtTheNextTry) {
     reread.allocate(300, 100, 50);
     DbState state;
     state.DbFile = state.DbLoadFile = dataFolder() + "dbase";
-    Database reader{reread,      state,   app.reporter, app.sounds, edges.files,
-                    edges.clock, measure, pointer};
+    Database reader{reread,      state,       app.reporter, app.sounds,
+                    edges.files, edges.clock, measure,      pointer};
     ASSERT_EQ(reader.DbCtl(DB_LOAD), 0);
     EXPECT_EQ(reread.Items[1].price, 111);
     EXPECT_NE(CoreFixture::readFile(dataFolder() + "SHOPPING.SML").find("1     Milk"),

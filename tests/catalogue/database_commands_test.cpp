@@ -1,9 +1,9 @@
-#include "catalogue/db_fixture.h"
-
 #include <deque>
 #include <filesystem>
 
 #include <gtest/gtest.h>
+
+#include "catalogue/db_fixture.h"
 
 namespace grocella::test {
 namespace {
@@ -147,7 +147,7 @@ TEST_F(DatabaseCommandsTest, ARecoverThatCannotLoadItsBackupChangesNothing) {
         commands.recoverToPriorDatabase();
 
         EXPECT_EQ(reporter.MsgHistory()[1], c.failure);
-        EXPECT_EQ(reporter.MsgHistory()[0], "m488");
+        EXPECT_EQ(reporter.MsgHistory()[0], "m605");
         EXPECT_EQ(tablesDifference(catalogue, before), "");
         EXPECT_EQ(state.tracking.ItemChgLow, tracking.ItemChgLow);
         EXPECT_EQ(state.tracking.ItemChgHigh, tracking.ItemChgHigh);
@@ -253,7 +253,7 @@ TEST_F(DatabaseCommandsTest, DevelopmentCommands) {
     std::filesystem::remove(dbPath());
     commands.openDatabase();
     EXPECT_EQ(reporter.MsgHistory()[1], "DBError of  53");
-    EXPECT_EQ(reporter.MsgHistory()[0], "m488");
+    EXPECT_EQ(reporter.MsgHistory()[0], "m605");
     EXPECT_EQ(catalogue.LastItem, 10);
     EXPECT_TRUE(state.tracking.DbChanged) << "the catalogue and its changes are kept";
 }

@@ -309,7 +309,7 @@ TEST_F(DatabaseTest, ACatalogueLoadedOnlyInPartIsNeverWrittenOverItsFile) {
 
     database.Changes("P", 0);
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "m469");
+    EXPECT_EQ(prompts.boxes[0].text, "m606");
     EXPECT_EQ(readFile(dbPath()), damaged);
     EXPECT_FALSE(std::filesystem::exists(dbPath() + "M1")) << "no backup rotation either";
     EXPECT_TRUE(state.tracking.DbChanged);

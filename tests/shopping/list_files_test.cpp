@@ -558,11 +558,11 @@ TEST_F(ListFilesTest, AFileThatIsNoListIsNeverReplacedAtExit) {
     listFiles.fetchAtStartup();
     EXPECT_EQ(listFiles.saveAtShutdown(), std::nullopt);
     EXPECT_EQ(readFile(defaultFile()), notes);
-    EXPECT_TRUE(hinted("m484"));
+    EXPECT_TRUE(hinted("m604"));
 
     // Entries picked since are not dropped quietly: the exit says why it cannot keep them.
     startWith({milk});
-    EXPECT_EQ(listFiles.saveAtShutdown(), "m482");
+    EXPECT_EQ(listFiles.saveAtShutdown(), "m602");
     EXPECT_EQ(readFile(defaultFile()), notes);
     EXPECT_EQ(listFiles.ListFile, defaultFile());
     EXPECT_TRUE(list.ListChanged);
@@ -583,7 +583,7 @@ TEST_F(ListFilesTest, SavingOverAFileThatIsNoListAsksFirst) {
     prompts.answers = {MsgAnswer::No};
     listFiles.FileShopList(ShopListCmd::Save);
     ASSERT_EQ(prompts.boxes.size(), 1U);
-    EXPECT_EQ(prompts.boxes[0].text, "m483\r\n" + defaultFile());
+    EXPECT_EQ(prompts.boxes[0].text, "m603\r\n" + defaultFile());
     EXPECT_EQ(prompts.boxes[0].flags,
               MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2);
     EXPECT_EQ(readFile(defaultFile()), notes);
@@ -612,8 +612,7 @@ TEST_F(ListFilesTest, AnEmptyListOverADefaultFileWithoutEntriesWritesNothing) {
         listFiles.fetchAtStartup();
         EXPECT_EQ(listFiles.saveAtShutdown(), std::nullopt);
         EXPECT_EQ(std::filesystem::exists(defaultFile()), bytes.has_value());
-        if (bytes)
-            EXPECT_EQ(readFile(defaultFile()), *bytes);
+        EXPECT_EQ(readFile(defaultFile()), bytes.value_or(""));
     }
 }
 
