@@ -81,9 +81,11 @@ std::int16_t Database::load() {
                 TypeRec type = decodeType(rec);
                 type.first = static_cast<std::int16_t>(listIndex + 2);
                 type.last = 0;
-                m_reporter.TraceLine("T Rcd " + std::string(type.description.raw()) +
-                                     std::string(type.abbreviation.raw()) + " " +
-                                     leadingSpace(type.aislea) + leadingSpace(type.aisleb));
+                m_reporter.TraceLine([&] {
+                    return "T Rcd " + std::string(type.description.raw()) +
+                           std::string(type.abbreviation.raw()) + " " + leadingSpace(type.aislea) +
+                           leadingSpace(type.aisleb);
+                });
                 if (!typeSlot(++typeIndex) || !itemSlot(++listIndex))
                     return overflow();
                 catalogue.Types[static_cast<std::size_t>(typeIndex)] = type;
@@ -100,11 +102,12 @@ std::int16_t Database::load() {
                 ++m_state.header.items;
                 const ItemRec item = decodeItem(rec);
                 catalogue.Items[static_cast<std::size_t>(listIndex)] = item;
-                m_reporter.TraceLine("I Rcd " + std::string(item.description.raw()) +
-                                     std::string(item.abbreviation.raw()) +
-                                     leadingSpace(item.aislea) + leadingSpace(item.aisleb) +
-                                     leadingSpace(item.unit) + leadingSpace(item.price) +
-                                     leadingSpace(item.price2));
+                m_reporter.TraceLine([&] {
+                    return "I Rcd " + std::string(item.description.raw()) +
+                           std::string(item.abbreviation.raw()) + leadingSpace(item.aislea) +
+                           leadingSpace(item.aisleb) + leadingSpace(item.unit) +
+                           leadingSpace(item.price) + leadingSpace(item.price2);
+                });
                 const std::string name = item.description.trimmed();
                 if (const int width = m_measure.textWidthTwips(name); width > widest) {
                     widest = width;
@@ -181,7 +184,7 @@ std::int16_t Database::load() {
             } else {
                 result = DbResult::TooManyUnits;
             }
-            m_reporter.TraceLine("U/M " + std::string(name.raw()));
+            m_reporter.TraceLine([&] { return "U/M " + std::string(name.raw()); });
         }
     }
 

@@ -89,6 +89,18 @@ TEST_F(DatabaseTest, LoadsHandMadeFileIntoTheTables) {
     EXPECT_GE(observer.resets, 1);
 }
 
+TEST_F(DatabaseTest, TraceLevelTwoLogsEveryRecordTheLoadReads) {
+    flags.TraceLevel2 = true;
+    loadSample();
+    const std::string log = readFile(folder.path() + "grocell22.log");
+    const std::string blanks25(25, ' ');
+    EXPECT_NE(log.find("Mast has  7 Items, and 3 Types\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("T Rcd Dairy" + blanks25 + "DAIR  1 12\r\n"), std::string::npos);
+    EXPECT_NE(log.find("I Rcd Butter" + std::string(24, ' ') + "DAIR 1 12 2 399 415\r\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("U/M dozen     \r\n"), std::string::npos);
+}
+
 TEST_F(DatabaseTest, TypesWithoutItemsSurviveAnUpdateAndAReload) {
     writeFile(dbPath(), join({header("A", "B", 2, 2, 1), typeRec("Dairy", "DAIR", 1, 1),
                               typeRec("Deli", "DELI", 2, 2), marketRec('1', "One"),
