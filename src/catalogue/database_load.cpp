@@ -108,10 +108,20 @@ std::int16_t Database::load() {
                            leadingSpace(item.aisleb) + leadingSpace(item.unit) +
                            leadingSpace(item.price) + leadingSpace(item.price2);
                 });
-                const std::string name = item.description.trimmed();
-                if (const int width = m_measure.textWidthTwips(name); width > widest) {
-                    widest = width;
-                    widestText = name;
+                // The widest is the first description of the greatest width, as measuring
+                // every one would find; shaping every one took most of a large catalogue's
+                // start-up. A description can only become the widest if a width it cannot
+                // exceed, far cheaper to find (TextMeasure::widthBoundTwips), is greater than
+                // the widest so far, so only those are measured. The name is taken from the
+                // file's bytes: reading back the entry just written stalls the processor.
+                const std::string_view field = rec.substr(1, item.description.width);
+                const std::string_view name = field.substr(0, lengthWithoutTrailingBlanks(field));
+                if (m_measure.widthBoundTwips(name) > widest) {
+                    if (const int width = m_measure.textWidthTwips(std::string(name));
+                        width > widest) {
+                        widest = width;
+                        widestText = name;
+                    }
                 }
                 if (catalogue.SingleListMode) {
                     sorts.push_back(std::string(item.description.raw()) +

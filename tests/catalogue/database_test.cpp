@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string_view>
+
 namespace grocella::test {
 namespace {
 
@@ -99,6 +102,48 @@ TEST_F(DatabaseTest, TraceLevelTwoLogsEveryRecordTheLoadReads) {
     EXPECT_NE(log.find("I Rcd Butter" + std::string(24, ' ') + "DAIR 1 12 2 399 415\r\n"),
               std::string::npos);
     EXPECT_NE(log.find("U/M dozen     \r\n"), std::string::npos);
+}
+
+// Widths that do not follow the length, with a bound a little above them.
+class UnevenMeasure final : public TextMeasure {
+public:
+    int textWidthTwips(const std::string& text) const override {
+        ++measured;
+        return width(text);
+    }
+    int widthBoundTwips(std::string_view text) const override { return width(text) + 150; }
+    static int width(std::string_view text) {
+        int twips = 0;
+        for (const char c : text)
+            twips += c == 'W' ? 300 : c == 'i' ? 40 : 100;
+        return twips;
+    }
+    mutable int measured = 0;
+};
+
+TEST_F(DatabaseTest, TheWidestDescriptionIsFoundMeasuringOnlyThoseThatCouldBeWider) {
+    // WWi and WiW are equally wide: the first of them is the widest.
+    const char* names[] = {"Milk", "Wine", "iii", "WWi", "Bread", "WiW", "Eggs"};
+    std::string bytes = join({header("A", "B", 1, 8, 1), typeRec("Mixed", "MIXD", 1, 1)});
+    int widest = -1;
+    std::string widestName;
+    for (const char* name : names) {
+        bytes += itemRec(name, "MIXD", 1, 1, 0, 0, 0);
+        if (UnevenMeasure::width(name) > widest) {
+            widest = UnevenMeasure::width(name);
+            widestName = name;
+        }
+    }
+    writeFile(dbPath(), bytes + join({unitRec(""), unitRec("", 'E')}));
+
+    UnevenMeasure uneven;
+    Database reader{catalogue, state, reporter, sounds, files, clock, uneven, pointer};
+    reader.setObserver(&observer);
+    ASSERT_EQ(reader.DbCtl(DB_LOAD), 0);
+    EXPECT_EQ(widestName, "WWi");
+    EXPECT_TRUE(hinted("m122" + widestName + "m87" + " " + std::to_string(widest)));
+    EXPECT_EQ(observer.itemsWidth, widest + 300);
+    EXPECT_LT(uneven.measured, static_cast<int>(std::size(names)));
 }
 
 TEST_F(DatabaseTest, TypesWithoutItemsSurviveAnUpdateAndAReload) {
