@@ -100,8 +100,8 @@ std::int16_t Database::load() {
                 if (!itemSlot(++listIndex))
                     return overflow();
                 ++m_state.header.items;
-                const ItemRec item = decodeItem(rec);
-                catalogue.Items[static_cast<std::size_t>(listIndex)] = item;
+                ItemRec& item = catalogue.Items[static_cast<std::size_t>(listIndex)];
+                decodeItemInto(rec, item);
                 m_reporter.TraceLine([&] {
                     return "I Rcd " + std::string(item.description.raw()) +
                            std::string(item.abbreviation.raw()) + leadingSpace(item.aislea) +

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
 namespace grocella {
 
@@ -70,11 +69,15 @@ int PosixFileSystem::readAll(const std::string& path, std::string& bytes) {
         ::close(fd);
         return FileErr::PathFileAccess;
     }
-    if (info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::vector<char> chunk(1 << 16);
+    // Read straight into the text, sized for the file; a file without a size, or one that
+    // grew meanwhile, is read on in chunks.
+    bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    std::size_t size = 0;
+    char chunk[4096];
     for (;;) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        const bool full = size == bytes.size();
+        const ssize_t got = full ? ::read(fd, chunk, sizeof chunk)
+                                 : ::read(fd, bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -85,8 +88,11 @@ int PosixFileSystem::readAll(const std::string& path, std::string& bytes) {
         }
         if (got == 0)
             break;
-        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        if (full)
+            bytes.append(chunk, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
     }
+    bytes.resize(size);
     ::close(fd);
     return 0;
 }

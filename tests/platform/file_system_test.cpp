@@ -65,6 +65,10 @@ TEST(FileSystemTest, ReadsAndErrorsHaveTheProgramsNumbers) {
     EXPECT_EQ(files.readAll(folder.path() + "missing", bytes), FileErr::NotFound);
     EXPECT_TRUE(bytes.empty());
     EXPECT_EQ(files.readAll(folder.path(), bytes), FileErr::PathFileAccess);
+    // A file that gives no size is read to its end all the same.
+    ASSERT_EQ(files.readAll("/proc/self/status", bytes), 0);
+    EXPECT_EQ(bytes.rfind("Name:", 0), 0u);
+    EXPECT_EQ(bytes.back(), '\n');
     EXPECT_EQ(files.saveAll(folder.path() + "no/such/folder/file", "x"), FileErr::NotFound);
     EXPECT_EQ(fileErrorText(FileErr::DiskFull), "Disk full");
 }
