@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <string_view>
 
@@ -398,13 +399,88 @@ TEST_F(DatabaseTest, EntriesOfOtherKindsAreWrittenAsItems) {
 
 TEST_F(DatabaseTest, BadRequestIs900) { EXPECT_EQ(database.DbCtl(6), 900); }
 
-TEST_F(DatabaseTest, CopyOfMissingOrEmptySourceIs53) {
-    EXPECT_EQ(database.CopyFile(folder.path() + "none", folder.path() + "copy"), 53);
-    writeFile(folder.path() + "empty", "");
-    EXPECT_EQ(database.CopyFile(folder.path() + "empty", folder.path() + "copy"), 53);
-    writeFile(folder.path() + "big", std::string(70001, 'x'));
-    EXPECT_EQ(database.CopyFile(folder.path() + "big", folder.path() + "copy"), 0);
-    EXPECT_EQ(readFile(folder.path() + "copy"), std::string(70001, 'x'));
+struct BackupFailure {
+    int step; // 1 renames M1 to M2, 2 links the database under a temporary name, 3 renames it to M1
+    const char* hint;
+    const char* m1;
+    const char* m2;
+};
+
+TEST_F(DatabaseTest, AFailedBackupStepIsReportedWithItsNumberAndTheWriteGoesOn) {
+    const BackupFailure failures[] = {{1, "m107 70", "previous", "older"},
+                                      {2, "m121 70", "", "previous"},
+                                      {3, "m121 70", "", "previous"}};
+    for (const BackupFailure& failure : failures) {
+        SCOPED_TRACE(failure.step);
+        loadSample();
+        state.DbBackedUp = false;
+        writeFile(dbPath() + "M1", "previous");
+        writeFile(dbPath() + "M2", "older");
+        prompts.boxes.clear();
+        catalogue.Items[1].price = static_cast<std::int16_t>(700 + failure.step);
+        database.Changes("I", 1);
+
+        files.failAtSaveStep(failure.step, FileErr::PermissionDenied);
+        database.Changes("P", 0);
+        EXPECT_TRUE(hinted(failure.hint));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, "m368\r\nm367 70");
+        EXPECT_EQ(readFile(dbPath() + "M1"), failure.m1);
+        EXPECT_EQ(readFile(dbPath() + "M2"), failure.m2);
+        EXPECT_EQ(record(readFile(dbPath()), 3),
+                  std::string(itemRec("Milk", "DAIR", 1, 12, 1, catalogue.Items[1].price, 239)));
+        EXPECT_TRUE(state.DbBackedUp);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find('.'), std::string::npos)
+                << "left behind: " << entry.path();
+    }
+}
+
+TEST_F(DatabaseTest, AFirstUpdateStoppedAtAnyStepLeavesALoadableDatabaseAndSaneBackups) {
+    auto prepare = [&] {
+        // New files, not rewritten ones: a stopped update can leave M1 a second name of the
+        // database.
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        writeFile(dbPath() + "M1", "previous");
+        writeFile(dbPath() + "M2", "older");
+        loadSample();
+        state.DbBackedUp = false;
+        catalogue.Items[1].price = 1;
+        database.Changes("I", 1);
+    };
+    const std::string original = sampleDatabase();
+    prepare();
+    const int before = files.saveSteps();
+    database.Changes("P", 0);
+    const int steps = files.saveSteps() - before;
+    const std::string updated = readFile(dbPath());
+    ASSERT_EQ(readFile(dbPath() + "M1"), original);
+    ASSERT_EQ(readFile(dbPath() + "M2"), "previous");
+
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(step);
+        prepare();
+        files.failAtSaveStep(step, FileErr::DeviceIo, /*killed=*/true);
+        database.Changes("P", 0);
+
+        const std::string db = readFile(dbPath());
+        const std::string m1 = readFile(dbPath() + "M1");
+        const std::string m2 = readFile(dbPath() + "M2");
+        EXPECT_TRUE(db == original || db == updated);
+        Catalogue fresh;
+        EXPECT_EQ(loadInto(fresh), 0);
+        // M2 is the older backup or has taken M1's; M1 is its own, gone or the database.
+        if (m2 == "older") {
+            EXPECT_EQ(m1, "previous");
+        } else {
+            EXPECT_EQ(m2, "previous");
+        }
+        EXPECT_TRUE(m1 == "previous" || m1.empty() || m1 == original) << m1;
+        if (m1 == original) {
+            EXPECT_EQ(m2, "previous");
+        }
+    }
 }
 
 TEST_F(DatabaseTest, CreateWritesOnlyAFreshHeader) {
