@@ -21,6 +21,7 @@
 #include "platform/qt/qt_text_measure.h"
 #include "platform/system_info.h"
 #include "ui/about_window.h"
+#include "ui/frame_style.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -56,6 +57,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    QApplication::setStyle(new grocella::FrameStyle);
     // With no organisation name the per-user data folder is ~/.local/share/Grocella/.
     QCoreApplication::setApplicationName(QStringLiteral("Grocella"));
     QGuiApplication::setDesktopFileName(QStringLiteral("grocella"));
