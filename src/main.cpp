@@ -19,6 +19,7 @@
 #include "platform/qt/qt_regional.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_text_measure.h"
+#include "platform/qt/startup_probe.h"
 #include "platform/system_info.h"
 #include "ui/about_window.h"
 #include "ui/frame_style.h"
@@ -116,5 +117,6 @@ int main(int argc, char* argv[]) {
     window.show();
     window.activateWindow();
     about.finishStartup();
+    grocella::reportStartupWhenIdle();
     return QApplication::exec();
 }
