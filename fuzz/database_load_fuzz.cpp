@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
@@ -49,6 +50,30 @@ public:
         return 0;
     }
     bool exists(const std::string& path) override { return files.contains(path); }
+    int fileSize(const std::string& path, std::uint64_t& size) override {
+        const auto found = files.find(path);
+        if (found == files.end())
+            return FileErr::NotFound;
+        size = found->second.size();
+        return 0;
+    }
+    int rename(const std::string& from, const std::string& to) override {
+        const auto found = files.find(from);
+        if (found == files.end())
+            return FileErr::NotFound;
+        if (from == to)
+            return 0;
+        files[to] = std::move(found->second);
+        files.erase(from);
+        return 0;
+    }
+    int linkOrCopy(const std::string& path, const std::string& newPath) override {
+        const auto found = files.find(path);
+        if (found == files.end())
+            return FileErr::NotFound;
+        files[newPath] = found->second;
+        return 0;
+    }
     std::unique_ptr<AppendFile> openAppend(const std::string&, int& error) override {
         error = FileErr::PathNotFound;
         return nullptr;

@@ -19,8 +19,10 @@
 #include "platform/qt/qt_regional.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_text_measure.h"
+#include "platform/qt/startup_probe.h"
 #include "platform/system_info.h"
 #include "ui/about_window.h"
+#include "ui/frame_style.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -56,6 +58,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    QApplication::setStyle(new grocella::FrameStyle);
     // With no organisation name the per-user data folder is ~/.local/share/Grocella/.
     QCoreApplication::setApplicationName(QStringLiteral("Grocella"));
     QGuiApplication::setDesktopFileName(QStringLiteral("grocella"));
@@ -114,5 +117,6 @@ int main(int argc, char* argv[]) {
     window.show();
     window.activateWindow();
     about.finishStartup();
+    grocella::reportStartupWhenIdle();
     return QApplication::exec();
 }

@@ -171,18 +171,26 @@ std::int16_t Database::backup() {
     const std::string m1 = m_state.DbFile + "M1";
     const std::string m2 = m_state.DbFile + "M2";
 
-    std::int16_t result = CopyFile(m1, m2);
-    if (result != 0) {
-        std::string previous;
-        if (m_files.readAll(m1, previous) != 0 || previous.empty())
-            result = 0; // there was no previous backup to keep
-        else
-            m_reporter.HINT(m_reporter.MsgText(107) + leadingSpace(result));
+    // The rotation moves names instead of copying bytes: M1 is renamed to M2, then the
+    // database gets M1 as a second name. That is safe because the write never changes the
+    // database in place: it saves a new file and renames it over the name "dbase", and M1 keeps
+    // the old one. Each step is a single rename or link made durable before the next, so a
+    // crash between any two leaves the database whole (old before the write's rename, new
+    // after it), M2 the previous M1 or still its own, and M1 the database, missing (which
+    // the next rotation takes as no backup), or still its own.
+    std::int16_t result = 0;
+    std::uint64_t m1Size = 0;
+    if (m_files.fileSize(m1, m1Size) != 0 || m1Size == 0) {
+        // No previous backup to keep; a missing M2 is made, empty.
+        if (!m_files.exists(m2))
+            m_files.saveAll(m2, "");
+    } else if ((result = static_cast<std::int16_t>(m_files.rename(m1, m2))) != 0) {
+        m_reporter.HINT(m_reporter.MsgText(107) + leadingSpace(result));
     } else {
         m_reporter.HINT(m_reporter.MsgText(100));
     }
     if (result == 0) {
-        result = CopyFile(m_state.DbFile, m1);
+        result = static_cast<std::int16_t>(m_files.linkOrCopy(m_state.DbFile, m1));
         if (result == 0)
             m_reporter.HINT(m_reporter.MsgText(99));
         else
@@ -190,21 +198,6 @@ std::int16_t Database::backup() {
     }
     m_state.DbBackedUp = true;
     return result;
-}
-
-std::int16_t Database::CopyFile(const std::string& source, const std::string& destination) {
-    std::string bytes;
-    const int readError = m_files.readAll(source, bytes);
-    if (readError == FileErr::NotFound || (readError == 0 && bytes.empty())) {
-        // The copy opens its destination before it finds nothing to copy, so a missing
-        // destination is left behind empty.
-        if (!m_files.exists(destination))
-            m_files.saveAll(destination, "");
-        return DbResult::SourceMissing;
-    }
-    if (readError != 0)
-        return static_cast<std::int16_t>(readError);
-    return static_cast<std::int16_t>(m_files.saveAll(destination, bytes));
 }
 
 void Database::Changes(std::string_view kind, std::int16_t index) {

@@ -91,9 +91,6 @@ public:
     // "I", "T", "U" record a change at index; "P" writes pending changes; "X" discards the
     // tracking without writing.
     void Changes(std::string_view kind, std::int16_t index);
-    // Copies source over destination; 0 or a file error number, 53 when the source is
-    // missing or empty.
-    std::int16_t CopyFile(const std::string& source, const std::string& destination);
 
     // Notifies the windows that the catalogue was rebuilt.
     void notifyReset();

@@ -83,9 +83,11 @@ std::int16_t Database::load() {
                 TypeRec type = decodeType(rec);
                 type.first = static_cast<std::int16_t>(listIndex + 2);
                 type.last = 0;
-                m_reporter.TraceLine("T Rcd " + std::string(type.description.raw()) +
-                                     std::string(type.abbreviation.raw()) + " " +
-                                     leadingSpace(type.aislea) + leadingSpace(type.aisleb));
+                m_reporter.TraceLine([&] {
+                    return "T Rcd " + std::string(type.description.raw()) +
+                           std::string(type.abbreviation.raw()) + " " + leadingSpace(type.aislea) +
+                           leadingSpace(type.aisleb);
+                });
                 if (!typeSlot(++typeIndex) || !itemSlot(++listIndex))
                     return overflow();
                 catalogue.Types[static_cast<std::size_t>(typeIndex)] = type;
@@ -108,17 +110,28 @@ std::int16_t Database::load() {
                 if (!itemSlot(++listIndex))
                     return overflow();
                 ++m_state.header.items;
-                const ItemRec item = decodeItem(rec);
-                catalogue.Items[static_cast<std::size_t>(listIndex)] = item;
-                m_reporter.TraceLine("I Rcd " + std::string(item.description.raw()) +
-                                     std::string(item.abbreviation.raw()) +
-                                     leadingSpace(item.aislea) + leadingSpace(item.aisleb) +
-                                     leadingSpace(item.unit) + leadingSpace(item.price) +
-                                     leadingSpace(item.price2));
-                const std::string name = item.description.trimmed();
-                if (const int width = m_measure.textWidthTwips(name); width > widest) {
-                    widest = width;
-                    widestText = name;
+                ItemRec& item = catalogue.Items[static_cast<std::size_t>(listIndex)];
+                decodeItemInto(rec, item);
+                m_reporter.TraceLine([&] {
+                    return "I Rcd " + std::string(item.description.raw()) +
+                           std::string(item.abbreviation.raw()) + leadingSpace(item.aislea) +
+                           leadingSpace(item.aisleb) + leadingSpace(item.unit) +
+                           leadingSpace(item.price) + leadingSpace(item.price2);
+                });
+                // The widest is the first description of the greatest width, as measuring
+                // every one would find; shaping every one took most of a large catalogue's
+                // start-up. A description can only become the widest if a width it cannot
+                // exceed, far cheaper to find (TextMeasure::widthBoundTwips), is greater than
+                // the widest so far, so only those are measured. The name is taken from the
+                // file's bytes: reading back the entry just written stalls the processor.
+                const std::string_view field = rec.substr(1, item.description.width);
+                const std::string_view name = field.substr(0, lengthWithoutTrailingBlanks(field));
+                if (m_measure.widthBoundTwips(name) > widest) {
+                    if (const int width = m_measure.textWidthTwips(std::string(name));
+                        width > widest) {
+                        widest = width;
+                        widestText = name;
+                    }
                 }
                 if (catalogue.SingleListMode) {
                     sorts.push_back(std::string(item.description.raw()) +
@@ -188,7 +201,7 @@ std::int16_t Database::load() {
             } else {
                 result = DbResult::TooManyUnits;
             }
-            m_reporter.TraceLine("U/M " + std::string(name.raw()));
+            m_reporter.TraceLine([&] { return "U/M " + std::string(name.raw()); });
         }
     }
 

@@ -24,12 +24,6 @@ void putInt16(std::string& record, std::size_t offset, std::int16_t value) {
     record[offset + 1] = static_cast<char>(bits >> 8);
 }
 
-std::int16_t getInt16(std::string_view record, std::size_t offset) {
-    const auto low = static_cast<std::uint8_t>(record[offset]);
-    const auto high = static_cast<std::uint8_t>(record[offset + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-}
-
 } // namespace
 
 std::string encodeHeader(const DbHeaderRec& header) {
@@ -52,9 +46,9 @@ DbHeaderRec decodeHeader(std::string_view record) {
     header.createdVersion = record.substr(12, 4);
     header.updated = record.substr(16, 11);
     header.updatedVersion = record.substr(27, 4);
-    header.types = getInt16(record, 31);
-    header.items = getInt16(record, 33);
-    header.units = getInt16(record, 35);
+    header.types = dbInt16(record, 31);
+    header.items = dbInt16(record, 33);
+    header.units = dbInt16(record, 35);
     return header;
 }
 
@@ -73,14 +67,7 @@ std::string encodeItem(const ItemRec& item) {
 
 ItemRec decodeItem(std::string_view record) {
     ItemRec item;
-    item.kind = record[0];
-    item.description = record.substr(1, 30);
-    item.abbreviation = record.substr(31, 4);
-    item.aislea = getInt16(record, 35);
-    item.aisleb = getInt16(record, 37);
-    item.unit = getInt16(record, 39);
-    item.price = getInt16(record, 41);
-    item.price2 = getInt16(record, 43);
+    decodeItemInto(record, item);
     return item;
 }
 
@@ -100,8 +87,8 @@ TypeRec decodeType(std::string_view record) {
     TypeRec type;
     type.description = record.substr(1, 30);
     type.abbreviation = record.substr(31, 4);
-    type.aislea = getInt16(record, 35);
-    type.aisleb = getInt16(record, 37);
+    type.aislea = dbInt16(record, 35);
+    type.aisleb = dbInt16(record, 37);
     return type;
 }
 
@@ -124,10 +111,8 @@ std::size_t dbRecordCount(std::string_view bytes) {
     return (bytes.size() + kDbRecordLength - 1) / kDbRecordLength;
 }
 
-std::string_view dbRecord(std::string_view bytes, std::size_t n, std::string& padded) {
+std::string_view paddedDbRecord(std::string_view bytes, std::size_t n, std::string& padded) {
     const std::size_t offset = (n - 1) * kDbRecordLength;
-    if (offset + kDbRecordLength <= bytes.size())
-        return bytes.substr(offset, kDbRecordLength);
     padded.assign(kDbRecordLength, ' ');
     if (offset < bytes.size())
         padded.replace(0, bytes.size() - offset, bytes.substr(offset));

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,11 +11,29 @@ namespace grocella {
 
 // The 64-byte records of the database file: space-padded text, 16-bit little-endian
 // integers, space fillers and CR LF at the end. Decoders take a record of exactly 64 bytes.
+// The 16-bit little-endian integer at offset.
+inline std::int16_t dbInt16(std::string_view record, std::size_t offset) {
+    const auto low = static_cast<std::uint8_t>(record[offset]);
+    const auto high = static_cast<std::uint8_t>(record[offset + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
 std::string encodeHeader(const DbHeaderRec& header);
 DbHeaderRec decodeHeader(std::string_view record);
 
 std::string encodeItem(const ItemRec& item);
 ItemRec decodeItem(std::string_view record);
+// The same into an entry of a table: a load fills tens of thousands of them.
+inline void decodeItemInto(std::string_view record, ItemRec& item) {
+    item.kind = record[0];
+    item.description = record.substr(1, 30);
+    item.abbreviation = record.substr(31, 4);
+    item.aislea = dbInt16(record, 35);
+    item.aisleb = dbInt16(record, 37);
+    item.unit = dbInt16(record, 39);
+    item.price = dbInt16(record, 41);
+    item.price2 = dbInt16(record, 43);
+}
 
 // A type's record; first and last as in memory.
 std::string encodeType(const TypeRec& type);
@@ -24,8 +43,14 @@ TypeRec decodeType(std::string_view record);
 std::string encodeMarket(int number, std::string_view name);
 std::string encodeUnit(char kind, std::string_view name);
 
+std::string_view paddedDbRecord(std::string_view bytes, std::size_t n, std::string& padded);
 // Record n (1-based) of a file's bytes, padded with spaces when the file ends inside it.
-std::string_view dbRecord(std::string_view bytes, std::size_t n, std::string& padded);
+inline std::string_view dbRecord(std::string_view bytes, std::size_t n, std::string& padded) {
+    const std::size_t offset = (n - 1) * kDbRecordLength;
+    if (offset + kDbRecordLength <= bytes.size())
+        return bytes.substr(offset, kDbRecordLength);
+    return paddedDbRecord(bytes, n, padded);
+}
 std::size_t dbRecordCount(std::string_view bytes);
 // Puts a record at n, extending the bytes as a random-access write would.
 void putDbRecord(std::string& bytes, std::size_t n, std::string_view record);

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
 namespace grocella {
 
@@ -45,6 +44,21 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A rename or link is durable only once the folder itself is on disk.
+void syncFolder(const std::string& folder) {
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+// Link errors that say only that this folder cannot hold a second name for a file.
+bool linksUnsupported(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EXDEV ||
+           error == EMLINK || error == ENOSYS;
+}
+
 int writeAllBytes(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -70,11 +84,15 @@ int PosixFileSystem::readAll(const std::string& path, std::string& bytes) {
         ::close(fd);
         return FileErr::PathFileAccess;
     }
-    if (info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::vector<char> chunk(1 << 16);
+    // Read straight into the text, sized for the file; a file without a size, or one that
+    // grew meanwhile, is read on in chunks.
+    bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    std::size_t size = 0;
+    char chunk[4096];
     for (;;) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        const bool full = size == bytes.size();
+        const ssize_t got = full ? ::read(fd, chunk, sizeof chunk)
+                                 : ::read(fd, bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -85,8 +103,11 @@ int PosixFileSystem::readAll(const std::string& path, std::string& bytes) {
         }
         if (got == 0)
             break;
-        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        if (full)
+            bytes.append(chunk, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
     }
+    bytes.resize(size);
     ::close(fd);
     return 0;
 }
@@ -128,18 +149,64 @@ int PosixFileSystem::saveAll(const std::string& path, std::string_view bytes) {
             ::unlink(temporary.c_str());
         return error;
     }
-    // The rename is durable only once the folder itself is on disk.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    syncFolder(folder);
     return 0;
 }
 
 bool PosixFileSystem::exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int PosixFileSystem::fileSize(const std::string& path, std::uint64_t& size) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return fileErrorFromErrno(errno);
+    if (S_ISDIR(info.st_mode))
+        return FileErr::PathFileAccess;
+    size = static_cast<std::uint64_t>(info.st_size);
+    return 0;
+}
+
+int PosixFileSystem::rename(const std::string& from, const std::string& to) {
+    if (const int error = beforeSaveStep(); error != 0)
+        return error;
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return fileErrorFromErrno(errno);
+    syncFolder(folderOf(to));
+    return 0;
+}
+
+int PosixFileSystem::linkOrCopy(const std::string& path, const std::string& newPath) {
+    // The link is made under a temporary name and renamed over newPath, so that newPath is
+    // replaced in one step. mkstemp finds the free name; the link needs it to be free again.
+    std::string temporary = newPath + ".XXXXXX";
+    int error = beforeSaveStep();
+    if (error != 0)
+        return error;
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    if (::link(path.c_str(), temporary.c_str()) != 0) {
+        const int linkErrno = errno;
+        if (!linksUnsupported(linkErrno))
+            return fileErrorFromErrno(linkErrno);
+        std::string bytes;
+        if ((error = readAll(path, bytes)) != 0)
+            return error;
+        return saveAll(newPath, bytes);
+    }
+    if ((error = beforeSaveStep()) == 0 && ::rename(temporary.c_str(), newPath.c_str()) != 0)
+        error = fileErrorFromErrno(errno);
+    if (error != 0) {
+        if (cleansUpAfterFailure())
+            ::unlink(temporary.c_str());
+        return error;
+    }
+    syncFolder(folderOf(newPath));
+    return 0;
 }
 
 std::unique_ptr<AppendFile> PosixFileSystem::openAppend(const std::string& path, int& error) {
@@ -154,8 +221,12 @@ std::unique_ptr<AppendFile> PosixFileSystem::openAppend(const std::string& path,
 
 int FaultyFileSystem::beforeSaveStep() {
     ++m_stepCount;
-    if (m_stepsLeft > 0 && --m_stepsLeft == 0)
+    if (m_stopped)
         return m_error;
+    if (m_stepsLeft > 0 && --m_stepsLeft == 0) {
+        m_stopped = m_killed;
+        return m_error;
+    }
     return 0;
 }
 

@@ -26,6 +26,16 @@ public:
     // flushed to disk and renamed over the old one. On failure the old file is left as it was.
     virtual int saveAll(const std::string& path, std::string_view bytes) = 0;
     virtual bool exists(const std::string& path) = 0;
+    // The size of a file in bytes.
+    virtual int fileSize(const std::string& path, std::uint64_t& size) = 0;
+    // Renames a file, replacing any file of the new name; on disk when it returns.
+    virtual int rename(const std::string& from, const std::string& to) = 0;
+    // Gives the file at path a second name that keeps its bytes, replacing any file of that
+    // name: a hard link, so nothing is copied, or a copy where the folder holds no links. The
+    // two names share the bytes, so this serves only files that are never written in place;
+    // saveAll replaces a file with a new one and leaves the other name the old bytes. On disk
+    // when it returns; the second name is its old file or the new one, never missing.
+    virtual int linkOrCopy(const std::string& path, const std::string& newPath) = 0;
     // Opens for appending, creating the file when missing; null with error set on failure.
     virtual std::unique_ptr<AppendFile> openAppend(const std::string& path, int& error) = 0;
 };
@@ -36,27 +46,33 @@ public:
     int readAll(const std::string& path, std::string& bytes) override;
     int saveAll(const std::string& path, std::string_view bytes) override;
     bool exists(const std::string& path) override;
+    int fileSize(const std::string& path, std::uint64_t& size) override;
+    int rename(const std::string& from, const std::string& to) override;
+    int linkOrCopy(const std::string& path, const std::string& newPath) override;
     std::unique_ptr<AppendFile> openAppend(const std::string& path, int& error) override;
 
 protected:
-    // Called before each low-level step of a save (create, write, sync, rename); a non-zero
-    // result fails that step with the number. Tests override it to fail or stop mid-save.
+    // Called before each low-level step that changes files: of a save (create, write, sync,
+    // rename), of a rename, and of a link (link, rename); a non-zero result fails that step
+    // with the number. Tests override it to fail or stop midway.
     virtual int beforeSaveStep() { return 0; }
-    // Whether a failed save removes its temporary file; a test that simulates the program
-    // being killed leaves it behind.
+    // Whether a failed save or link removes its temporary file; a test that simulates the
+    // program being killed leaves it behind.
     virtual bool cleansUpAfterFailure() const { return true; }
 };
 
-// Real files, with a save that fails at a chosen low-level step: for the tests of write
-// failures.
+// Real files, with saves, renames and links that fail at a chosen low-level step: for the
+// tests of write failures.
 class FaultyFileSystem final : public PosixFileSystem {
 public:
-    // Fails the nth save step from now (1 = the next) with errorNumber; killed leaves the
-    // temporary file behind as if the program had been stopped there.
+    // Fails the nth step from now (1 = the next) with errorNumber; killed stops the files
+    // there as if the program had been: the temporary file stays behind and every later step
+    // fails too.
     void failAtSaveStep(int nth, int errorNumber, bool killed = false) {
         m_stepsLeft = nth;
         m_error = errorNumber;
         m_killed = killed;
+        m_stopped = false;
     }
     int saveSteps() const { return m_stepCount; }
 
@@ -68,6 +84,7 @@ private:
     int m_stepsLeft = 0;
     int m_error = 0;
     bool m_killed = false;
+    bool m_stopped = false;
     int m_stepCount = 0;
 };
 

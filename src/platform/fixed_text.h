@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "platform/trim.h"
 
 namespace grocella {
 
@@ -16,8 +19,13 @@ public:
     FixedText(std::string_view text) { assign(text); }
 
     void assign(std::string_view text) {
+        // A record's field arrives at its full width: one copy of a known size.
+        if (text.size() >= N) {
+            std::memcpy(m_chars.data(), text.data(), N);
+            return;
+        }
         m_chars.fill(' ');
-        std::copy_n(text.begin(), std::min(text.size(), N), m_chars.begin());
+        std::copy_n(text.begin(), text.size(), m_chars.begin());
     }
     FixedText& operator=(std::string_view text) {
         assign(text);
@@ -28,9 +36,7 @@ public:
 
     // The text without its trailing padding, as readers show and compare it.
     std::string trimmed() const {
-        std::string_view view = raw();
-        const auto end = view.find_last_not_of(' ');
-        return end == std::string_view::npos ? std::string() : std::string(view.substr(0, end + 1));
+        return std::string(raw().substr(0, lengthWithoutTrailingBlanks(raw())));
     }
 
     bool isBlank() const { return raw().find_first_not_of(' ') == std::string_view::npos; }

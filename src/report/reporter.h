@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/daily_log.h"
+#include "report/program_flags.h"
 
 namespace grocella {
 
@@ -14,7 +17,6 @@ class MessageLibrary;
 class Prompts;
 class SoundEvents;
 struct Regional;
-struct ProgramFlags;
 
 // A caught run-time error: its number and message text.
 struct RunError {
@@ -53,6 +55,13 @@ public:
     void DevMessage(const std::string& text, int flags = 0);
     // A trace line written straight into the log while trace level 2 is on.
     void TraceLine(const std::string& text);
+    // The same, with the text built by makeText only when it will be written: a loop that
+    // traces every record builds nothing while tracing is off.
+    template <std::invocable MakeText> void TraceLine(MakeText&& makeText) {
+        if (tracing())
+            TraceLine(std::forward<MakeText>(makeText)());
+    }
+    bool tracing() const { return m_flags.TraceLevel2; }
 
     // The hint-line history: element 0 the newest, maxmsgs the oldest.
     const std::vector<std::string>& MsgHistory() const { return m_history; }

@@ -1,5 +1,7 @@
 #include "ui/button_bar.h"
 
+#include <utility>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -30,9 +32,10 @@ bool endsGroup(std::size_t button) {
     return button == 2 || button == 4 || button == 5;
 }
 
-QIcon picture(const char* stem, const char* state) {
-    return QIcon(
-        QStringLiteral(":/icons/button-%1-%2.svg").arg(QLatin1String(stem), QLatin1String(state)));
+// The file of a button's picture in a state, "up" or "down".
+QString picture(const char* stem, const char* state) {
+    return QStringLiteral(":/icons/button-%1-%2.svg")
+        .arg(QLatin1String(stem), QLatin1String(state));
 }
 
 constexpr int kIconSize = 24;
@@ -42,8 +45,8 @@ constexpr int kCostWidth = 89;
 
 } // namespace
 
-PictureButton::PictureButton(const QIcon& up, const QIcon& down, QLabel* tipBox, QWidget* parent)
-    : QToolButton(parent), m_up(up), m_down(down), m_tipBox(tipBox) {
+PictureButton::PictureButton(const QIcon& up, QString downPicture, QLabel* tipBox, QWidget* parent)
+    : QToolButton(parent), m_up(up), m_downPicture(std::move(downPicture)), m_tipBox(tipBox) {
     setIcon(m_up);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
@@ -58,8 +61,15 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    option.icon = isDown() ? m_down : m_up;
+    option.icon = isDown() ? downIcon() : m_up;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
+const QIcon& PictureButton::downIcon() {
+    // Reading a picture takes a parse of its file, and most runs press few of the buttons.
+    if (m_down.isNull())
+        m_down = QIcon(m_downPicture);
+    return m_down;
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
@@ -125,7 +135,7 @@ ButtonBar::ButtonBar(QWidget* parent)
     m_tipBox->setAutoFillBackground(true);
 
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        auto* button = new PictureButton(picture(kButtons[i].picture, "up"),
+        auto* button = new PictureButton(QIcon(picture(kButtons[i].picture, "up")),
                                          picture(kButtons[i].picture, "down"), m_tipBox);
         button->setObjectName(QLatin1String(kButtons[i].name));
         const int number = static_cast<int>(i);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QIcon>
+#include <QString>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,7 +20,8 @@ class PictureButton final : public QToolButton {
     Q_OBJECT
 
 public:
-    PictureButton(const QIcon& up, const QIcon& down, QLabel* tipBox, QWidget* parent = nullptr);
+    // downPicture is the file of the down picture, read when the button first goes down.
+    PictureButton(const QIcon& up, QString downPicture, QLabel* tipBox, QWidget* parent = nullptr);
 
     void setTip(const QString& tip) { m_tip = tip; }
     const QString& tip() const { return m_tip; }
@@ -42,7 +44,10 @@ private:
     void showTip();
     void hideTip();
 
+    const QIcon& downIcon();
+
     QIcon m_up;
+    QString m_downPicture;
     QIcon m_down;
     QLabel* m_tipBox;
     QString m_tip;

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
@@ -29,6 +28,7 @@
 #include "ui/hint_label.h"
 #include "ui/items_list_model.h"
 #include "ui/main_menus.h"
+#include "ui/program_icon.h"
 #include "ui/sound_test_menu.h"
 #include "ui/types_list_model.h"
 
@@ -75,7 +75,7 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
       m_mdiArea(new QMdiArea) {
     registerIcons();
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/grocella.svg")));
+    setWindowIcon(programIcon());
     m_soundTestMenu->setSoundMenu(&m_commands->soundMenu());
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <string_view>
+
 namespace grocella::test {
 namespace {
 
@@ -89,6 +93,60 @@ TEST_F(DatabaseTest, LoadsHandMadeFileIntoTheTables) {
     EXPECT_EQ(observer.itemsWidth, 840 + 300);
     EXPECT_EQ(observer.picksWidth, 840 + 300 + 480);
     EXPECT_GE(observer.resets, 1);
+}
+
+TEST_F(DatabaseTest, TraceLevelTwoLogsEveryRecordTheLoadReads) {
+    flags.TraceLevel2 = true;
+    loadSample();
+    const std::string log = readFile(folder.path() + "grocell22.log");
+    const std::string blanks25(25, ' ');
+    EXPECT_NE(log.find("Mast has  7 Items, and 3 Types\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("T Rcd Dairy" + blanks25 + "DAIR  1 12\r\n"), std::string::npos);
+    EXPECT_NE(log.find("I Rcd Butter" + std::string(24, ' ') + "DAIR 1 12 2 399 415\r\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("U/M dozen     \r\n"), std::string::npos);
+}
+
+// Widths that do not follow the length, with a bound a little above them.
+class UnevenMeasure final : public TextMeasure {
+public:
+    int textWidthTwips(const std::string& text) const override {
+        ++measured;
+        return width(text);
+    }
+    int widthBoundTwips(std::string_view text) const override { return width(text) + 150; }
+    static int width(std::string_view text) {
+        int twips = 0;
+        for (const char c : text)
+            twips += c == 'W' ? 300 : c == 'i' ? 40 : 100;
+        return twips;
+    }
+    mutable int measured = 0;
+};
+
+TEST_F(DatabaseTest, TheWidestDescriptionIsFoundMeasuringOnlyThoseThatCouldBeWider) {
+    // WWi and WiW are equally wide: the first of them is the widest.
+    const char* names[] = {"Milk", "Wine", "iii", "WWi", "Bread", "WiW", "Eggs"};
+    std::string bytes = join({header("A", "B", 1, 8, 1), typeRec("Mixed", "MIXD", 1, 1)});
+    int widest = -1;
+    std::string widestName;
+    for (const char* name : names) {
+        bytes += itemRec(name, "MIXD", 1, 1, 0, 0, 0);
+        if (UnevenMeasure::width(name) > widest) {
+            widest = UnevenMeasure::width(name);
+            widestName = name;
+        }
+    }
+    writeFile(dbPath(), bytes + join({unitRec(""), unitRec("", 'E')}));
+
+    UnevenMeasure uneven;
+    Database reader{catalogue, state, reporter, sounds, files, clock, uneven, pointer};
+    reader.setObserver(&observer);
+    ASSERT_EQ(reader.DbCtl(DB_LOAD), 0);
+    EXPECT_EQ(widestName, "WWi");
+    EXPECT_TRUE(hinted("m122" + widestName + "m87" + " " + std::to_string(widest)));
+    EXPECT_EQ(observer.itemsWidth, widest + 300);
+    EXPECT_LT(uneven.measured, static_cast<int>(std::size(names)));
 }
 
 TEST_F(DatabaseTest, TypesWithoutItemsSurviveAnUpdateAndAReload) {
@@ -389,13 +447,88 @@ TEST_F(DatabaseTest, EntriesOfOtherKindsAreWrittenAsItems) {
 
 TEST_F(DatabaseTest, BadRequestIs900) { EXPECT_EQ(database.DbCtl(6), 900); }
 
-TEST_F(DatabaseTest, CopyOfMissingOrEmptySourceIs53) {
-    EXPECT_EQ(database.CopyFile(folder.path() + "none", folder.path() + "copy"), 53);
-    writeFile(folder.path() + "empty", "");
-    EXPECT_EQ(database.CopyFile(folder.path() + "empty", folder.path() + "copy"), 53);
-    writeFile(folder.path() + "big", std::string(70001, 'x'));
-    EXPECT_EQ(database.CopyFile(folder.path() + "big", folder.path() + "copy"), 0);
-    EXPECT_EQ(readFile(folder.path() + "copy"), std::string(70001, 'x'));
+struct BackupFailure {
+    int step; // 1 renames M1 to M2, 2 links the database under a temporary name, 3 renames it to M1
+    const char* hint;
+    const char* m1;
+    const char* m2;
+};
+
+TEST_F(DatabaseTest, AFailedBackupStepIsReportedWithItsNumberAndTheWriteGoesOn) {
+    const BackupFailure failures[] = {{1, "m107 70", "previous", "older"},
+                                      {2, "m121 70", "", "previous"},
+                                      {3, "m121 70", "", "previous"}};
+    for (const BackupFailure& failure : failures) {
+        SCOPED_TRACE(failure.step);
+        loadSample();
+        state.DbBackedUp = false;
+        writeFile(dbPath() + "M1", "previous");
+        writeFile(dbPath() + "M2", "older");
+        prompts.boxes.clear();
+        catalogue.Items[1].price = static_cast<std::int16_t>(700 + failure.step);
+        database.Changes("I", 1);
+
+        files.failAtSaveStep(failure.step, FileErr::PermissionDenied);
+        database.Changes("P", 0);
+        EXPECT_TRUE(hinted(failure.hint));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, "m368\r\nm367 70");
+        EXPECT_EQ(readFile(dbPath() + "M1"), failure.m1);
+        EXPECT_EQ(readFile(dbPath() + "M2"), failure.m2);
+        EXPECT_EQ(record(readFile(dbPath()), 3),
+                  std::string(itemRec("Milk", "DAIR", 1, 12, 1, catalogue.Items[1].price, 239)));
+        EXPECT_TRUE(state.DbBackedUp);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find('.'), std::string::npos)
+                << "left behind: " << entry.path();
+    }
+}
+
+TEST_F(DatabaseTest, AFirstUpdateStoppedAtAnyStepLeavesALoadableDatabaseAndSaneBackups) {
+    auto prepare = [&] {
+        // New files, not rewritten ones: a stopped update can leave M1 a second name of the
+        // database.
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        writeFile(dbPath() + "M1", "previous");
+        writeFile(dbPath() + "M2", "older");
+        loadSample();
+        state.DbBackedUp = false;
+        catalogue.Items[1].price = 1;
+        database.Changes("I", 1);
+    };
+    const std::string original = sampleDatabase();
+    prepare();
+    const int before = files.saveSteps();
+    database.Changes("P", 0);
+    const int steps = files.saveSteps() - before;
+    const std::string updated = readFile(dbPath());
+    ASSERT_EQ(readFile(dbPath() + "M1"), original);
+    ASSERT_EQ(readFile(dbPath() + "M2"), "previous");
+
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(step);
+        prepare();
+        files.failAtSaveStep(step, FileErr::DeviceIo, /*killed=*/true);
+        database.Changes("P", 0);
+
+        const std::string db = readFile(dbPath());
+        const std::string m1 = readFile(dbPath() + "M1");
+        const std::string m2 = readFile(dbPath() + "M2");
+        EXPECT_TRUE(db == original || db == updated);
+        Catalogue fresh;
+        EXPECT_EQ(loadInto(fresh), 0);
+        // M2 is the older backup or has taken M1's; M1 is its own, gone or the database.
+        if (m2 == "older") {
+            EXPECT_EQ(m1, "previous");
+        } else {
+            EXPECT_EQ(m2, "previous");
+        }
+        EXPECT_TRUE(m1 == "previous" || m1.empty() || m1 == original) << m1;
+        if (m1 == original) {
+            EXPECT_EQ(m2, "previous");
+        }
+    }
 }
 
 TEST_F(DatabaseTest, CreateWritesOnlyAFreshHeader) {

@@ -46,6 +46,45 @@ TEST(FileSystemTest, ASaveStoppedBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(CoreFixture::readFile(path), "complete");
 }
 
+TEST(FileSystemTest, ASecondNameKeepsTheBytesWhenTheFileIsSavedAgain) {
+    TempFolder folder;
+    const std::string path = folder.path() + "dbase";
+    const std::string backup = folder.path() + "dbaseM1";
+    FaultyFileSystem files;
+    ASSERT_EQ(files.saveAll(path, "old"), 0);
+    ASSERT_EQ(files.saveAll(backup, "stale"), 0);
+    ASSERT_EQ(files.linkOrCopy(path, backup), 0);
+    EXPECT_EQ(CoreFixture::readFile(backup), "old");
+    ASSERT_EQ(files.saveAll(path, "new"), 0);
+    EXPECT_EQ(CoreFixture::readFile(backup), "old");
+    EXPECT_EQ(CoreFixture::readFile(path), "new");
+    EXPECT_EQ(filesIn(folder.path()), 2);
+}
+
+TEST(FileSystemTest, ALinkOrRenameThatFailsLeavesBothNamesAsTheyWere) {
+    TempFolder folder;
+    const std::string path = folder.path() + "dbase";
+    const std::string other = folder.path() + "dbaseM1";
+    FaultyFileSystem files;
+    ASSERT_EQ(files.saveAll(path, "database"), 0);
+    ASSERT_EQ(files.saveAll(other, "backup"), 0);
+    for (int step = 1; step <= 2; ++step) {
+        files.failAtSaveStep(step, FileErr::DiskFull);
+        EXPECT_EQ(files.linkOrCopy(path, other), FileErr::DiskFull) << step;
+        EXPECT_EQ(CoreFixture::readFile(other), "backup") << step;
+        EXPECT_EQ(filesIn(folder.path()), 2) << step;
+    }
+    files.failAtSaveStep(1, FileErr::PermissionDenied);
+    EXPECT_EQ(files.rename(path, other), FileErr::PermissionDenied);
+    EXPECT_EQ(CoreFixture::readFile(path), "database");
+    EXPECT_EQ(CoreFixture::readFile(other), "backup");
+
+    EXPECT_EQ(files.rename(other, folder.path() + "dbaseM2"), 0);
+    EXPECT_FALSE(files.exists(other));
+    EXPECT_EQ(CoreFixture::readFile(folder.path() + "dbaseM2"), "backup");
+    EXPECT_EQ(files.rename(other, path), FileErr::NotFound);
+}
+
 TEST(FileSystemTest, AReplacedFileKeepsItsPermissions) {
     TempFolder folder;
     const std::string path = folder.path() + "grocella.ini";
@@ -65,6 +104,10 @@ TEST(FileSystemTest, ReadsAndErrorsHaveTheProgramsNumbers) {
     EXPECT_EQ(files.readAll(folder.path() + "missing", bytes), FileErr::NotFound);
     EXPECT_TRUE(bytes.empty());
     EXPECT_EQ(files.readAll(folder.path(), bytes), FileErr::PathFileAccess);
+    // A file that gives no size is read to its end all the same.
+    ASSERT_EQ(files.readAll("/proc/self/status", bytes), 0);
+    EXPECT_EQ(bytes.rfind("Name:", 0), 0u);
+    EXPECT_EQ(bytes.back(), '\n');
     EXPECT_EQ(files.saveAll(folder.path() + "no/such/folder/file", "x"), FileErr::NotFound);
     EXPECT_EQ(fileErrorText(FileErr::DiskFull), "Disk full");
 }

@@ -153,11 +153,20 @@ TEST_F(ReporterTest, MsgOutWithFlag128SoundsExclaimAndShowsAPlainBox) {
 }
 
 TEST_F(ReporterTest, TraceLinesGoStraightIntoTheLogAtLevelTwo) {
+    int built = 0;
+    const auto unitLine = [&] {
+        ++built;
+        return std::string("U/M lb");
+    };
     reporter.TraceLine("hidden");
+    reporter.TraceLine(unitLine);
     EXPECT_FALSE(log.isOpen());
+    EXPECT_EQ(built, 0) << "a trace text nobody writes is not built";
     flags.TraceLevel2 = true;
     reporter.TraceLine("U/M each");
-    EXPECT_EQ(readFile(logPath()), "U/M each\r\n");
+    reporter.TraceLine(unitLine);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(readFile(logPath()), "U/M each\r\nU/M lb\r\n");
 }
 
 TEST(MessageLibraryTest, ReadsNumberedLinesInUtf8) {

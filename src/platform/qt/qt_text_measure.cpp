@@ -1,8 +1,8 @@
 #include "platform/qt/qt_text_measure.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
@@ -11,12 +11,81 @@
 
 namespace grocella {
 
-int QtTextMeasure::textWidthTwips(const std::string& text) const {
+namespace {
+
+constexpr std::size_t kByteValues = 256;
+constexpr qreal kUnitsPerPixel = 64;
+
+} // namespace
+
+void QtTextMeasure::setFont(const QFont& font) {
+    m_font = font;
+    m_metrics.reset();
+    m_advances.clear();
+    m_widenings.clear();
+}
+
+const QFontMetricsF& QtTextMeasure::metrics() const {
+    if (!m_metrics)
+        m_metrics.emplace(m_font);
+    return *m_metrics;
+}
+
+int QtTextMeasure::twips(qreal pixels) const {
     // Font metrics without a paint device are those of the screen, at its logical resolution.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const qreal pixels = QFontMetricsF(m_font).horizontalAdvance(fromCp1252(text));
     return static_cast<int>(std::lround(pixels * 1440.0 / dpi));
+}
+
+int QtTextMeasure::textWidthTwips(const std::string& text) const {
+    return twips(metrics().horizontalAdvance(fromCp1252(text)));
+}
+
+std::int32_t QtTextMeasure::measureAdvance(unsigned char c) const {
+    const qreal pixels =
+        metrics().horizontalAdvance(fromCp1252(std::string(1, static_cast<char>(c))));
+    return m_advances[c] = static_cast<std::int32_t>(std::ceil(pixels * kUnitsPerPixel));
+}
+
+std::int32_t QtTextMeasure::measureWidening(unsigned char left, unsigned char right) const {
+    const std::string pair{static_cast<char>(left), static_cast<char>(right)};
+    const qreal together = metrics().horizontalAdvance(fromCp1252(pair)) * kUnitsPerPixel;
+    const qreal widening = std::max<qreal>(0, together - m_advances[left] - m_advances[right]);
+    return m_widenings[left * kByteValues + right] = static_cast<std::int32_t>(std::ceil(widening));
+}
+
+int QtTextMeasure::widthBoundTwips(std::string_view text) const {
+    // Shaping a text of these Latin characters gives each character its own advance, then
+    // moves neighbours closer or apart (kerning) or joins them (ligatures, never wider than
+    // their parts). So the text is at most as wide as its characters' own advances plus, for
+    // every two neighbours, what shaping just those two adds. Both are measured once per font
+    // and character or pair, which makes the bound a few integer additions per character once
+    // a few texts have been seen. A control character (a tab's width depends on where it
+    // stands) is measured in place.
+    if (m_advances.empty()) {
+        m_advances.assign(kByteValues, -1);
+        m_widenings.assign(kByteValues * kByteValues, -1);
+    }
+    std::int64_t units = 0;
+    unsigned char previous = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F)
+            return textWidthTwips(std::string(text));
+        std::int32_t advance = m_advances[c];
+        if (advance < 0)
+            advance = measureAdvance(c);
+        units += advance;
+        if (i > 0) {
+            std::int32_t widening = m_widenings[previous * kByteValues + c];
+            if (widening < 0)
+                widening = measureWidening(previous, c);
+            units += widening;
+        }
+        previous = c;
+    }
+    return twips(static_cast<qreal>(units) / kUnitsPerPixel);
 }
 
 } // namespace grocella

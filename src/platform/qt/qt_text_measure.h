@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QFont>
+#include <QFontMetricsF>
 
 #include "platform/text_measure.h"
 
@@ -12,12 +17,26 @@ namespace grocella {
 class QtTextMeasure final : public TextMeasure {
 public:
     // The lists' font; until it is set, the application's font.
-    void setFont(const QFont& font) { m_font = font; }
+    void setFont(const QFont& font);
 
     int textWidthTwips(const std::string& text) const override;
+    int widthBoundTwips(std::string_view text) const override;
 
 private:
+    const QFontMetricsF& metrics() const;
+    // The advance of one character alone, and what shaping two neighbours together adds to
+    // their two advances (0 when it takes away): measured once per font, in 1/64 pixel
+    // (Qt's own unit), rounded up.
+    std::int32_t measureAdvance(unsigned char c) const;
+    std::int32_t measureWidening(unsigned char left, unsigned char right) const;
+    int twips(qreal pixels) const;
+
     QFont m_font;
+    // A load asks for every item of the catalogue: one metrics object and what it measured
+    // serve them all until the font changes. Negative entries are not measured yet.
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable std::vector<std::int32_t> m_advances;  // by byte
+    mutable std::vector<std::int32_t> m_widenings; // by byte pair
 };
 
 } // namespace grocella

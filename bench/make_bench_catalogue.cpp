@@ -1,0 +1,44 @@
+// Writes a data folder for timing the program's start-up: a generated catalogue of the given
+// number of entries as dbase, a grocella.ini whose limits hold it, and lines.txt with the items
+// window's lines for the bare window to show.
+//
+//   make_bench_catalogue <folder> <entries>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "bench_core.h"
+
+int main(int argc, char** argv) {
+    using namespace grocella::bench;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_bench_catalogue <folder> <entries>\n");
+        return 2;
+    }
+    const std::string folder = std::string(argv[1]) + "/";
+    const int entries = std::atoi(argv[2]);
+    if (entries < 2 || entries > 32767) {
+        std::fprintf(stderr, "make_bench_catalogue: entries must be 2 to 32767\n");
+        return 2;
+    }
+    BenchCore writer(folder + "dbase");
+    if (const int written = writeBenchCatalogue(writer, entries); written != 0) {
+        std::fprintf(stderr, "make_bench_catalogue: cannot write %sdbase (error %d)\n",
+                     folder.c_str(), written);
+        return 1;
+    }
+    std::ofstream(folder + "grocella.ini") << "[init]\r\nmaxitems=32767\r\nmaxtypes=1000\r\n";
+
+    // The lines as a load gives them, so that both programs show the same.
+    BenchCore reader(folder + "dbase");
+    if (const int loaded = reader.database.DbCtl(grocella::DB_LOAD); loaded != 0) {
+        std::fprintf(stderr, "make_bench_catalogue: the catalogue does not load (%d)\n", loaded);
+        return 1;
+    }
+    std::ofstream lines(folder + "lines.txt", std::ios::binary);
+    for (const std::string& line : benchItemsLines(reader.catalogue))
+        lines << line << '\n';
+    return lines ? 0 : 1;
+}
