@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/help.h"
+#include "platform/qt/idle_work.h"
 #include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_help.h"
@@ -117,6 +118,7 @@ int main(int argc, char* argv[]) {
     window.show();
     window.activateWindow();
     about.finishStartup();
+    grocella::runWhenFirstIdle([&app] { app.finishStartup(); });
     grocella::reportStartupWhenIdle();
     return QApplication::exec();
 }

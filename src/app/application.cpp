@@ -87,7 +87,6 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
         [&] {
             reporter.HINT(reporter.MsgText(313));
             settingsFile.GetIni(0);
-            sounds.SoundEvent(SoundEv::Initialise);
         },
         [&] { starterPlaced = placeStarterCatalogue(); },
         [&] { reportLoadResult(database.DbCtl(DB_LOAD)); },
@@ -105,6 +104,10 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
             return false;
     }
     return true;
+}
+
+void Application::finishStartup() {
+    sounds.SoundEvent(SoundEv::Initialise);
 }
 
 bool Application::runStartupStep(const std::function<void()>& step) {

@@ -4,20 +4,22 @@
 
 namespace grocella {
 
+SoundEvents::SoundEvents(Sound& sound)
+    : m_sound(sound), m_table{{
+                          {},
+                          {"GrocellaStop", 16},
+                          {"GrocellaQuestion", 32},
+                          {"GrocellaExclaim", 48},
+                          {"GrocellaOk", 64},
+                          {"GrocellaPick", 0},
+                          {"GrocellaBegin", 0},
+                          {"GrocellaEnd", 0},
+                          {"GrocellaCancel", 0},
+                          {"GrocellaChoose", 0},
+                      }} {}
+
 void SoundEvents::SoundEvent(int event) {
     if (event == SoundEv::Initialise) {
-        m_table = {{
-            {},
-            {"GrocellaStop", 16},
-            {"GrocellaQuestion", 32},
-            {"GrocellaExclaim", 48},
-            {"GrocellaOk", 64},
-            {"GrocellaPick", 0},
-            {"GrocellaBegin", 0},
-            {"GrocellaEnd", 0},
-            {"GrocellaCancel", 0},
-            {"GrocellaChoose", 0},
-        }};
         // The probe is heard as the system asterisk when wave output works.
         m_waveOutput = m_sound.playNamed("SystemAsterisk");
         return;

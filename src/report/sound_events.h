@@ -8,7 +8,7 @@ namespace grocella {
 
 class Sound;
 
-// The nine named sound events, and the code that builds the table and probes the hardware.
+// The nine named sound events, and the code that probes the hardware.
 namespace SoundEv {
 inline constexpr int Stop = 1;
 inline constexpr int Question = 2;
@@ -38,10 +38,9 @@ struct SoundEventEntry {
 // Plays the program's sound events at the chosen level.
 class SoundEvents {
 public:
-    explicit SoundEvents(Sound& sound) : m_sound(sound) {}
+    explicit SoundEvents(Sound& sound);
 
-    // 1..9 plays the event at the current level; SoundEv::Initialise builds the table and
-    // probes for wave output.
+    // 1..9 plays the event at the current level; SoundEv::Initialise probes for wave output.
     void SoundEvent(int event);
 
     // The short beep of the hint history reaching its oldest message.
@@ -49,14 +48,14 @@ public:
 
     int SoundSupport = SoundLevel::Full;
 
-    // Whether the start-up probe found wave output; without it "Full" and "System Sounds"
-    // cannot be chosen.
+    // Whether the probe found wave output; without it (and until the probe has run) "Full"
+    // and "System Sounds" cannot be chosen.
     bool waveOutput() const { return m_waveOutput; }
     const std::array<SoundEventEntry, 10>& table() const { return m_table; }
 
 private:
     Sound& m_sound;
-    std::array<SoundEventEntry, 10> m_table{};
+    std::array<SoundEventEntry, 10> m_table;
     bool m_waveOutput = false;
 };
 

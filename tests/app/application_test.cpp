@@ -122,6 +122,17 @@ TEST_F(ApplicationTest, WithoutSettingsFileEveryDefaultHolds) {
         EXPECT_FALSE(entry.visible);
 }
 
+TEST_F(ApplicationTest, TheWaveProbeWaitsUntilTheStartUpIsDone) {
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    EXPECT_TRUE(edges.sound.played.empty());
+    EXPECT_FALSE(app.sounds.waveOutput());
+
+    app.finishStartup();
+
+    EXPECT_EQ(edges.sound.played, std::vector<std::string>{"wave:SystemAsterisk"});
+    EXPECT_TRUE(app.sounds.waveOutput());
+}
+
 TEST_F(ApplicationTest, StartAndExitKeepTheUsersLinesAndSizeTheTables) {
     const std::string settingsFile = dataFolder() + "grocella.ini";
     CoreFixture::writeFile(settingsFile, "; my groceries\r\n"

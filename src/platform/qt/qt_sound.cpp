@@ -3,13 +3,19 @@
 #include <utility>
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QString>
-#include <QUrl>
+
+#include "platform/qt/wave_output.h"
 
 namespace grocella {
+
+namespace {
+
+// Beside the program in the build tree; in lib/grocella/ when installed.
+const QString kModuleFolders[] = {QStringLiteral("/"), QStringLiteral("/../lib/grocella/")};
+const QString kModuleName = QStringLiteral("grocella-sound");
+
+} // namespace
 
 QtSound::QtSound() = default;
 
@@ -20,11 +26,12 @@ void QtSound::setEventFiles(std::map<std::string, std::string> eventFiles) {
 }
 
 bool QtSound::playNamed(const std::string& eventName) {
-    if (QMediaDevices::audioOutputs().isEmpty())
+    WaveOutput* wave = output();
+    if (!wave || !wave->available())
         return false;
     if (const auto found = m_eventFiles.find(eventName);
         found != m_eventFiles.end() && !found->second.empty())
-        effectFor(found->second).play();
+        wave->play(QString::fromStdString(found->second));
     return true;
 }
 
@@ -36,15 +43,24 @@ void QtSound::beep() {
     QApplication::beep();
 }
 
-QSoundEffect& QtSound::effectFor(const std::string& file) {
-    std::unique_ptr<QSoundEffect>& effect = m_effects[file];
-    if (!effect) {
-        // The effect loads in the background and starts as soon as it is ready; a file that
-        // cannot be read simply stays silent.
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
+WaveOutput* QtSound::output() {
+    if (m_moduleTried)
+        return m_output.get();
+    m_moduleTried = true;
+    // Only the program's own folders are searched, never the library path or the current
+    // folder.
+    for (const QString& folder : kModuleFolders) {
+        m_module.setFileName(QCoreApplication::applicationDirPath() + folder + kModuleName);
+        if (!m_module.load())
+            continue;
+        if (const auto create =
+                reinterpret_cast<CreateWaveOutput>(m_module.resolve(kCreateWaveOutputSymbol))) {
+            m_output.reset(create());
+            return m_output.get();
+        }
+        m_module.unload();
     }
-    return *effect;
+    return nullptr;
 }
 
 } // namespace grocella

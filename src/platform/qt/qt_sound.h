@@ -4,13 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/sound.h"
+#include <QLibrary>
 
-class QSoundEffect;
+#include "platform/sound.h"
 
 namespace grocella {
 
-// Wave sounds through Qt Multimedia; every beep type is the desktop's beep.
+class WaveOutput;
+
+// Wave sounds through the grocella-sound module; every beep type is the desktop's beep.
 class QtSound final : public Sound {
 public:
     QtSound();
@@ -21,19 +23,21 @@ public:
     // The wave file assigned to each sound-event name.
     void setEventFiles(std::map<std::string, std::string> eventFiles);
 
-    // Without an audio output nothing can sound. With one, the event's file plays when it has
-    // one, and the call counts as started either way: unassigned events are silent by the
-    // user's choice, not for want of wave output.
+    // Without an audio output (or without the sound module) nothing can sound. With one, the
+    // event's file plays when it has one, and the call counts as started either way:
+    // unassigned events are silent by the user's choice, not for want of wave output.
     bool playNamed(const std::string& eventName) override;
     void messageBeep(int type) override;
     void beep() override;
 
 private:
-    QSoundEffect& effectFor(const std::string& file);
+    // The module's output, opened on the first call; null when the module cannot be opened.
+    WaveOutput* output();
 
     std::map<std::string, std::string> m_eventFiles;
-    // One effect per file, kept so that a sound goes on playing after the call returns.
-    std::map<std::string, std::unique_ptr<QSoundEffect>> m_effects;
+    QLibrary m_module;
+    std::unique_ptr<WaveOutput> m_output;
+    bool m_moduleTried = false;
 };
 
 } // namespace grocella
