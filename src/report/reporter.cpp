@@ -62,6 +62,16 @@ void Reporter::HINT(const std::string& text) {
         writeLog(logDate() + " " + logTime() + " " + text, "HINT");
 }
 
+void Reporter::showHintAside(const std::string& caption) {
+    if (m_hintLine)
+        m_hintLine->showAside(caption);
+}
+
+void Reporter::restoreHint() {
+    if (m_hintLine)
+        m_hintLine->restoreAside();
+}
+
 int Reporter::MyMsgBox(const std::string& text, int flags, const std::string& /*title*/) {
     m_sounds.SoundEvent(SoundEv::Choose);
     const int answer = m_prompts.messageBox(text, flags, AppTitle);

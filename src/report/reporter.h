@@ -41,6 +41,10 @@ public:
     std::string AppTitle;
 
     void HINT(const std::string& text);
+    // Writes caption straight into the hint line, without history or log, while the mouse
+    // button is held on a list; restoreHint puts back what the line showed before.
+    void showHintAside(const std::string& caption);
+    void restoreHint();
     // Plays Choose, asks, logs; returns the answer (1 OK, 2 Cancel, 6 Yes, 7 No). title is
     // accepted for the callers' sake; every box carries AppTitle.
     int MyMsgBox(const std::string& text, int flags, const std::string& title = {});

@@ -64,6 +64,7 @@ public:
     bool ListChanged = false;   // changed since it was last saved, fetched or started new
     bool ListSorted = false;    // in aisle order for the current market
     bool CommentMode = false;   // double clicks pick with a comment
+    bool UserSelect = false;    // a list's change of selection is the user's choice (user_select.h)
     std::string CurAmount;      // the quantity the next pick uses
     Amount TotalMkt1 = 0;       // the extended prices of all entries in market 1
     Amount TotalMkt2 = 0;       // and in market 2

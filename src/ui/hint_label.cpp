@@ -22,13 +22,13 @@ void HintLabel::showHint(const std::string& caption, bool underlined) {
     repaint();
 }
 
-void HintLabel::showInstead(const std::string& caption) {
+void HintLabel::showAside(const std::string& caption) {
     m_asideText = text();
     m_asideUnderlined = font().underline();
     showHint(caption, false);
 }
 
-void HintLabel::restoreText() {
+void HintLabel::restoreAside() {
     QFont asideFont = font();
     asideFont.setUnderline(m_asideUnderlined);
     setFont(asideFont);

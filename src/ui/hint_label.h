@@ -17,10 +17,8 @@ public:
 
     void showHint(const std::string& caption, bool underlined) override;
     void historyPositionChanged(int position) override;
-
-    // Shows caption in place of the current text, outside the history, until restoreText().
-    void showInstead(const std::string& caption);
-    void restoreText();
+    void showAside(const std::string& caption) override;
+    void restoreAside() override;
 
 signals:
     // The history position the hint line now shows, for the scroll bar beside it.

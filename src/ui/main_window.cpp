@@ -146,10 +146,10 @@ void MainWindow::createButtonBar() {
 
     // While a button is held, the hint line tells what it does.
     connect(m_buttonBar, &ButtonBar::buttonPressed, this, [this](int number) {
-        m_hintLabel->showInstead("  " + m_commands->buttonDescription(number));
+        m_hintLabel->showAside("  " + m_commands->buttonDescription(number));
     });
     connect(m_buttonBar, &ButtonBar::buttonReleased, this,
-            [this](int) { m_hintLabel->restoreText(); });
+            [this](int) { m_hintLabel->restoreAside(); });
     connect(m_buttonBar, &ButtonBar::buttonClicked, this, [this](int number) {
         m_commands->buttonClicked(number);
         commandStateChanged();

@@ -80,7 +80,13 @@ public:
         underlined = isUnderlined;
     }
     void historyPositionChanged(int newPosition) override { position = newPosition; }
+    void showAside(const std::string& text) override {
+        asideKept = caption;
+        caption = text;
+    }
+    void restoreAside() override { caption = asideKept; }
     std::string caption;
+    std::string asideKept;
     bool underlined = false;
     int position = 0;
 };
