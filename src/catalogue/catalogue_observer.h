@@ -25,6 +25,9 @@ public:
     // The selected line of a list changed; -1 when no line is selected.
     virtual void itemsSelectionChanged(int /*index*/) {}
     virtual void typesSelectionChanged(int /*index*/) {}
+    // A list is to show line index at its top.
+    virtual void itemsTopChanged(int /*index*/) {}
+    virtual void typesTopChanged(int /*index*/) {}
 };
 
 } // namespace grocella

@@ -141,8 +141,8 @@ std::string Picking::itemsLine(int index) const {
 
 void Picking::selectItem(int index) {
     m_catalogue.itemsView.top = index;
-    if (itemsTopChanged)
-        itemsTopChanged(index);
+    if (m_observer)
+        m_observer->itemsTopChanged(index);
     m_catalogue.itemsView.selected = index;
     if (m_observer)
         m_observer->itemsSelectionChanged(index);

@@ -44,8 +44,6 @@ public:
 
     // The items window follows its selection through this.
     void setCatalogueObserver(CatalogueObserver* observer) { m_observer = observer; }
-    // The items window scrolls line index to its top.
-    std::function<void(int index)> itemsTopChanged;
     // The main window shows its Development and Debug menus (DevelopMode and DebugMode are set).
     std::function<void()> developerMenusOpened;
     // The installation's access word; compared without regard to letter case, empty for none.

@@ -27,7 +27,7 @@ TEST_F(FindItemTest, FindFirstAsksAndSelectsTheFirstHitAtTheTop) {
     EXPECT_EQ(selected(), 6);
     EXPECT_EQ(catalogue.itemsView.top, 6);
     EXPECT_EQ(itemsObserver.selections, std::vector<int>{6});
-    EXPECT_EQ(itemsTops, std::vector<int>{6});
+    EXPECT_EQ(itemsObserver.tops, std::vector<int>{6});
     EXPECT_EQ(list.FindText, "nan");
     EXPECT_EQ(lastHint(), "m112Bananasm84");
     EXPECT_EQ(sound.played, (std::vector<std::string>{"wave:GrocellaQuestion", "wave:GrocellaOk"}));

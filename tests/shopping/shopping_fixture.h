@@ -39,7 +39,9 @@ public:
     void catalogueReset() override {}
     void catalogueWidthsChanged(int, int) override {}
     void itemsSelectionChanged(int index) override { selections.push_back(index); }
+    void itemsTopChanged(int index) override { tops.push_back(index); }
     std::vector<int> selections;
+    std::vector<int> tops;
 };
 
 // The sample catalogue loaded (items window lines: 0 ***DAIRY***, 1 Milk, 2 Butter, 3 Eggs,
@@ -55,7 +57,6 @@ struct ShoppingFixture : DbFixture {
         sound.played.clear();
         list.setObserver(&listObserver);
         picking.setCatalogueObserver(&itemsObserver);
-        picking.itemsTopChanged = [this](int index) { itemsTops.push_back(index); };
     }
 
     std::string lastHint() const { return reporter.MsgHistory().front(); }
@@ -76,7 +77,6 @@ struct ShoppingFixture : DbFixture {
     ShoppingList list;
     RecordingListObserver listObserver;
     ItemsSelectionObserver itemsObserver;
-    std::vector<int> itemsTops;
     Totals totals{list, settings, limits, regional, reporter};
     InputBox input{prompts, sounds, reporter};
     Picking picking{catalogue, list,   totals, settings, flags,
