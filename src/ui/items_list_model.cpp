@@ -8,28 +8,20 @@ namespace grocella {
 
 ItemsListModel::ItemsListModel(const Catalogue& catalogue, const Reporter& reporter,
                                QObject* parent)
-    : QAbstractListModel(parent), m_catalogue(catalogue), m_reporter(reporter) {
+    : FollowingListModel(parent), m_catalogue(catalogue), m_reporter(reporter) {
     resetFromCatalogue();
 }
 
-int ItemsListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
-}
-
 QVariant ItemsListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows)
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows())
         return {};
     return fromCp1252(itemsWindowLine(m_catalogue, index.row(), m_headerText, m_endText));
 }
 
 void ItemsListModel::resetFromCatalogue() {
-    beginResetModel();
-    // The row count is kept here, not read live, so that the view never sees the catalogue
-    // grow or shrink between two notices.
-    m_rows = m_catalogue.Items.empty() ? 0 : m_catalogue.LastItem + 1;
     m_headerText = m_reporter.MsgText(85);
     m_endText = m_reporter.MsgText(86);
-    endResetModel();
+    resetTo(m_catalogue.Items.empty() ? 0 : m_catalogue.LastItem + 1);
 }
 
 } // namespace grocella

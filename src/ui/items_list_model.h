@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <QAbstractListModel>
+#include "ui/following_list_model.h"
 #include <QString>
 
 namespace grocella {
@@ -11,13 +11,12 @@ class Reporter;
 struct Catalogue;
 
 // The items window's list: one line per entry of the single list, the end entry included.
-class ItemsListModel final : public QAbstractListModel {
+class ItemsListModel final : public FollowingListModel {
     Q_OBJECT
 
 public:
     ItemsListModel(const Catalogue& catalogue, const Reporter& reporter, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The catalogue was rebuilt: take its new size and the texts of its header and end lines.
@@ -26,7 +25,6 @@ public:
 private:
     const Catalogue& m_catalogue;
     const Reporter& m_reporter;
-    int m_rows = 0;
     std::string m_headerText;
     std::string m_endText;
 };

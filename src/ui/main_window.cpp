@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,10 +26,14 @@
 #include "ui/about_window.h"
 #include "ui/button_bar.h"
 #include "ui/catalogue_notifier.h"
+#include "ui/child_window_keys.h"
 #include "ui/hint_label.h"
 #include "ui/items_list_model.h"
+#include "ui/list_cursor_view.h"
 #include "ui/main_menus.h"
+#include "ui/picks_list_model.h"
 #include "ui/program_icon.h"
+#include "ui/shopping_list_notifier.h"
 #include "ui/sound_test_menu.h"
 #include "ui/types_list_model.h"
 
@@ -71,8 +76,10 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
       m_notifier(new CatalogueNotifier(this)),
       m_itemsModel(new ItemsListModel(app.catalogue, app.reporter, this)),
       m_typesModel(new TypesListModel(app.catalogue, this)),
-      m_picksModel(new QStringListModel(this)), m_amountsModel(new QStringListModel(this)),
-      m_mdiArea(new QMdiArea) {
+      m_listNotifier(new ShoppingListNotifier(this)),
+      m_picksModel(new PicksListModel(app.shoppingList, this)),
+      m_amountsModel(new QStringListModel(this)), m_mdiArea(new QMdiArea),
+      m_childKeys(new ChildWindowKeys(m_mdiArea, this)) {
     registerIcons();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(programIcon());
@@ -82,10 +89,10 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
 
     m_itemsList = newList(QStringLiteral("itemsList"), m_itemsModel);
     m_itemsWindow = addChildWindow(QStringLiteral("itemsWindow"), m_itemsList);
-    m_typesWindow = addChildWindow(QStringLiteral("typesWindow"),
-                                   newList(QStringLiteral("typesList"), m_typesModel));
-    m_picksWindow = addChildWindow(QStringLiteral("picksWindow"),
-                                   newList(QStringLiteral("picksList"), m_picksModel));
+    m_typesList = newList(QStringLiteral("typesList"), m_typesModel);
+    m_typesWindow = addChildWindow(QStringLiteral("typesWindow"), m_typesList);
+    m_picksList = newList(QStringLiteral("picksList"), m_picksModel);
+    m_picksWindow = addChildWindow(QStringLiteral("picksWindow"), m_picksList);
     m_amountsWindow = addChildWindow(QStringLiteral("amountsWindow"),
                                      newList(QStringLiteral("amountsList"), m_amountsModel));
 
@@ -108,24 +115,81 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     m_clockTimer.setInterval(kClockTickMs);
     connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::tickClock);
 
-    connect(m_notifier, &CatalogueNotifier::reset, m_itemsModel,
-            &ItemsListModel::resetFromCatalogue);
-    connect(m_notifier, &CatalogueNotifier::reset, m_typesModel,
-            &TypesListModel::resetFromCatalogue);
-    connect(m_notifier, &CatalogueNotifier::widthsChanged, this, &MainWindow::setCatalogueWidths);
+    followNotices();
+    reportChoices();
     m_app.database.setObserver(m_notifier);
     m_app.maintenance.setObserver(m_notifier);
-    m_app.shoppingList.setObserver(this);
+    m_app.picking.setCatalogueObserver(m_notifier);
+    m_app.shoppingList.setObserver(m_listNotifier);
     m_app.reporter.setHintLine(m_hintLabel);
+    qApp->installEventFilter(m_childKeys);
 
     resize(1000, 700);
 }
 
 MainWindow::~MainWindow() {
+    qApp->removeEventFilter(m_childKeys);
     m_app.reporter.setHintLine(nullptr);
     m_app.database.setObserver(nullptr);
     m_app.maintenance.setObserver(nullptr);
+    m_app.picking.setCatalogueObserver(nullptr);
     m_app.shoppingList.setObserver(nullptr);
+}
+
+void MainWindow::followNotices() {
+    const CatalogueNotifier* catalogue = m_notifier;
+    connect(catalogue, &CatalogueNotifier::reset, m_itemsModel,
+            &ItemsListModel::resetFromCatalogue);
+    connect(catalogue, &CatalogueNotifier::reset, m_typesModel,
+            &TypesListModel::resetFromCatalogue);
+    connect(catalogue, &CatalogueNotifier::widthsChanged, this, &MainWindow::setCatalogueWidths);
+    connect(catalogue, &CatalogueNotifier::itemsInserted, m_itemsModel,
+            &FollowingListModel::lineInserted);
+    connect(catalogue, &CatalogueNotifier::itemsRemoved, m_itemsModel,
+            &FollowingListModel::lineRemoved);
+    connect(catalogue, &CatalogueNotifier::itemsChanged, m_itemsModel,
+            &FollowingListModel::lineChanged);
+    connect(catalogue, &CatalogueNotifier::typesInserted, m_typesModel,
+            &FollowingListModel::lineInserted);
+    connect(catalogue, &CatalogueNotifier::typesRemoved, m_typesModel,
+            &FollowingListModel::lineRemoved);
+    connect(catalogue, &CatalogueNotifier::typesChanged, m_typesModel,
+            &FollowingListModel::lineChanged);
+    connect(catalogue, &CatalogueNotifier::itemsSelected, this,
+            [this](int row) { showCursorSelection(m_itemsList, row); });
+    connect(catalogue, &CatalogueNotifier::typesSelected, this,
+            [this](int row) { showCursorSelection(m_typesList, row); });
+    connect(catalogue, &CatalogueNotifier::itemsTop, this,
+            [this](int row) { showCursorTop(m_itemsList, row); });
+    connect(catalogue, &CatalogueNotifier::typesTop, this,
+            [this](int row) { showCursorTop(m_typesList, row); });
+
+    const ShoppingListNotifier* list = m_listNotifier;
+    connect(list, &ShoppingListNotifier::reset, m_picksModel, &PicksListModel::resetFromList);
+    connect(list, &ShoppingListNotifier::inserted, m_picksModel,
+            &FollowingListModel::lineInserted);
+    connect(list, &ShoppingListNotifier::removed, m_picksModel, &FollowingListModel::lineRemoved);
+    connect(list, &ShoppingListNotifier::changed, m_picksModel,
+            &FollowingListModel::linesChanged);
+    connect(list, &ShoppingListNotifier::selected, this,
+            [this](int row) { showCursorSelection(m_picksList, row); });
+    connect(list, &ShoppingListNotifier::top, this,
+            [this](int row) { showCursorTop(m_picksList, row); });
+    connect(list, &ShoppingListNotifier::total, this, &MainWindow::totalShown);
+}
+
+void MainWindow::reportChoices() {
+    // Signals blocked while a notice is shown, so only the user's moves arrive here.
+    connect(m_itemsList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                m_app.catalogue.itemsView.selected = current.row();
+            });
+    connect(m_typesList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                m_app.catalogue.typesView.selected = current.row();
+            });
+    connect(m_picksList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { m_app.shoppingList.select(current.row()); });
 }
 
 QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QListView* list) {

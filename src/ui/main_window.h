@@ -21,6 +21,9 @@ class AboutWindow;
 class Application;
 class ButtonBar;
 class CatalogueNotifier;
+class ChildWindowKeys;
+class PicksListModel;
+class ShoppingListNotifier;
 class Help;
 class HintLabel;
 class ItemsListModel;
@@ -31,7 +34,7 @@ class TypesListModel;
 // The frame: the menus, the button bar with the market selector and the cost, the four child
 // windows (items, types, shopping list, amounts) in its multiple-document area, and the
 // status bar with the message history, hint line and clock.
-class MainWindow final : public QMainWindow, public MainView, private ShoppingListObserver {
+class MainWindow final : public QMainWindow, public MainView {
     Q_OBJECT
 
 public:
@@ -67,8 +70,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // ShoppingListObserver: the cost label shows the total of the current market.
-    void totalShown(const std::string& text) override;
+    // The cost label shows the total of the current market.
+    void totalShown(const std::string& text);
+    // The models and views follow the catalogue's and the list's notices.
+    void followNotices();
+    // The user's choice of a line in a list becomes the core's selection.
+    void reportChoices();
 
     QMdiSubWindow* addChildWindow(const QString& windowName, QListView* list);
     void createButtonBar();
@@ -93,11 +100,15 @@ private:
     CatalogueNotifier* m_notifier;
     ItemsListModel* m_itemsModel;
     TypesListModel* m_typesModel;
-    QStringListModel* m_picksModel;
+    ShoppingListNotifier* m_listNotifier;
+    PicksListModel* m_picksModel;
     QStringListModel* m_amountsModel;
 
     QMdiArea* m_mdiArea;
     QListView* m_itemsList;
+    QListView* m_typesList;
+    QListView* m_picksList;
+    ChildWindowKeys* m_childKeys;
     QMdiSubWindow* m_itemsWindow;
     QMdiSubWindow* m_typesWindow;
     QMdiSubWindow* m_picksWindow;

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "ui/following_list_model.h"
 
 namespace grocella {
 
 struct Catalogue;
 
 // The types window's list: one line per type, or per letter group of the single list.
-class TypesListModel final : public QAbstractListModel {
+class TypesListModel final : public FollowingListModel {
     Q_OBJECT
 
 public:
     explicit TypesListModel(const Catalogue& catalogue, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The catalogue was rebuilt: take its new number of types.
@@ -21,7 +20,6 @@ public:
 
 private:
     const Catalogue& m_catalogue;
-    int m_rows = 0;
 };
 
 } // namespace grocella

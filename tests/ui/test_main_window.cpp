@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "app/application.h"
@@ -170,6 +171,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
     }
     void cleanup() { m_program.reset(); }
+
+    void theListsFollowTheCoreLineByLineAndTheSelectionBothWays() {
+        Program& program = *m_program;
+        auto* items = program.window.findChild<QListView*>(u"itemsList"_qs);
+        QSignalSpy resets(items->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(items->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(items->model(), &QAbstractItemModel::rowsRemoved);
+
+        // The user's choice is the core's selection, and a find starts there and shows its hit.
+        items->setCurrentIndex(items->model()->index(2, 0));
+        QCOMPARE(program.app.catalogue.itemsView.selected, 2);
+        program.prompts.inputs.push_back("apples");
+        program.app.picking.FindItem(FIND_FIRST);
+        QCOMPARE(items->currentIndex().row(), 4);
+
+        // A cut and paste moves one line out and one line in; the list is never rebuilt.
+        Maintenance& maintenance = program.app.maintenance;
+        std::string message;
+        program.app.catalogue.CurItem = 1;
+        maintenance.PendingMode = MODE_MOVE;
+        maintenance.FormItem(REQ_MARK, message);
+        program.app.catalogue.CurItem = 4;
+        maintenance.FormItem(REQ_PASTE, message);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(items->model()->rowCount(), program.app.catalogue.LastItem + 1);
+        QVERIFY(lines(items).indexOf(u"Milk"_qs) > lines(items).indexOf(u"Apples"_qs));
+    }
 
     void showsTheFourChildWindowsSideBySide() {
         const QString names[] = {QStringLiteral("items"), QStringLiteral("types"),
