@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +23,8 @@
 #include "app/application.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
+#include "platform/number_format.h"
+#include "platform/qt/qt_key_codes.h"
 #include "platform/qt/qt_text.h"
 #include "ui/about_window.h"
 #include "ui/button_bar.h"
@@ -122,6 +125,8 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     m_app.picking.setCatalogueObserver(m_notifier);
     m_app.shoppingList.setObserver(m_listNotifier);
     m_app.reporter.setHintLine(m_hintLabel);
+    m_childKeys->setKeyPreview(
+        [this](QMdiSubWindow* window, QKeyEvent* key) { traceKey(window, *key); });
     qApp->installEventFilter(m_childKeys);
 
     resize(1000, 700);
@@ -176,6 +181,28 @@ void MainWindow::followNotices() {
     connect(list, &ShoppingListNotifier::top, this,
             [this](int row) { showCursorTop(m_picksList, row); });
     connect(list, &ShoppingListNotifier::total, this, &MainWindow::totalShown);
+}
+
+void MainWindow::traceKey(QMdiSubWindow* window, const QKeyEvent& key) {
+    const char* name = window == m_typesWindow   ? "Types"
+                       : window == m_picksWindow ? "Picks"
+                       : window == m_amountsWindow ? "Amnts"
+                                                   : nullptr;
+    if (!name)
+        return;
+    // The control's tag and its position: the current line of a list or command box.
+    const QWidget* control = QApplication::focusWidget();
+    int position = 0;
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(control))
+        position = list->currentIndex().row();
+    else if (const auto* box = qobject_cast<const QComboBox*>(control))
+        position = box->currentIndex();
+    const bool shifted = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                             Qt::AltModifier);
+    m_app.reporter.HINT(std::string(name) + " KeyDown " + leadingSpace(virtualKeyCode(key.key())) +
+                        (shifted ? " Shifted " : " Unshifted ") +
+                        (control ? control->objectName().toStdString() : std::string()) +
+                        leadingSpace(position));
 }
 
 void MainWindow::reportChoices() {
@@ -300,6 +327,8 @@ void MainWindow::commandStateChanged() {
     for (int i = 0; i < markets->count(); ++i)
         markets->setItemText(
             i, fromCp1252(m_app.catalogue.MarketNames.at(static_cast<std::size_t>(i))));
+    // Trace level 2 also turns on the child windows' key preview, for their key traces.
+    m_childKeys->setKeyPreviewOn(m_app.flags.TraceLevel2);
     m_buttonBar->setVisible(m_commands->buttonBarShown());
     m_buttonBar->setCostShown(m_commands->costShown());
     // What Is mode shows its own pointer over the whole frame.

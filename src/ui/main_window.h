@@ -8,6 +8,7 @@
 #include "app/main_commands.h"
 #include "shopping/shopping_list.h"
 
+class QKeyEvent;
 class QLabel;
 class QListView;
 class QMdiArea;
@@ -76,6 +77,8 @@ private:
     void followNotices();
     // The user's choice of a line in a list becomes the core's selection.
     void reportChoices();
+    // The key trace of trace level 2: window name, key code, shift state, control, position.
+    void traceKey(QMdiSubWindow* window, const QKeyEvent& key);
 
     QMdiSubWindow* addChildWindow(const QString& windowName, QListView* list);
     void createButtonBar();

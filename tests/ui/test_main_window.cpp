@@ -201,6 +201,29 @@ private slots:
         QVERIFY(lines(items).indexOf(u"Milk"_qs) > lines(items).indexOf(u"Apples"_qs));
     }
 
+    void traceLevelTwoTracesTheKeysOfTheChildWindowsFirst() {
+        Program& program = *m_program;
+        auto* types = program.window.findChild<QListView*>(u"typesList"_qs);
+        auto* items = program.window.findChild<QListView*>(u"itemsList"_qs);
+        program.app.flags.TraceLevel2 = true;
+        program.window.commandStateChanged();
+        program.app.reporter.HINT("before");
+
+        items->setFocus();
+        QTest::keyClick(items, Qt::Key_Down);
+        QCOMPARE(program.hint(), u"  before"_qs);
+
+        types->setFocus();
+        types->setCurrentIndex(types->model()->index(0, 0));
+        QTest::keyClick(types, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(program.hint(), u"  Types KeyDown  40 Shifted typesList 0"_qs);
+
+        program.app.flags.TraceLevel2 = false;
+        program.window.commandStateChanged();
+        QTest::keyClick(types, Qt::Key_Up);
+        QCOMPARE(program.hint(), u"  Types KeyDown  40 Shifted typesList 0"_qs);
+    }
+
     void showsTheFourChildWindowsSideBySide() {
         const QString names[] = {QStringLiteral("items"), QStringLiteral("types"),
                                  QStringLiteral("picks"), QStringLiteral("amounts")};
