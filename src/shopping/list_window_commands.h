@@ -63,10 +63,9 @@ public:
     // A key the window itself received, traced while trace level 2 is on.
     void windowKey(int keyCode, bool shifted, const std::string& controlTag, int property);
 
+private:
     // The hint text of the mouse-press details of the entry at index.
     std::string entryDetails(int index) const;
-
-private:
     bool runCommand(int entry);
     void removeSelected();
 

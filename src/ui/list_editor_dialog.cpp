@@ -63,9 +63,6 @@ ListEditorDialog::ListEditorDialog(Application& app, QWidget* parent)
     m_qtyBox = field(QStringLiteral("QtyBox"), &ListEditor::QtyBox);
     m_descBox = field(QStringLiteral("DescBox"), &ListEditor::DescBox);
     m_cmtBox = field(QStringLiteral("CmtBox"), &ListEditor::CmtBox);
-    m_qtyBox->setMaxLength(6);
-    m_descBox->setMaxLength(30);
-    m_cmtBox->setMaxLength(30);
     m_measBox = label(QStringLiteral("MeasBox"));
     m_statusBox = label(QStringLiteral("StatusBox"));
 

@@ -227,9 +227,11 @@ private slots:
             QCOMPARE(child<QLabel>(editor, "lblAisleB")->text(), QStringLiteral("7"));
             QTRY_VERIFY(editor->height() > shortHeight);
             QCOMPARE(editor->pos(), shortPlace + QPoint(10, 10));
+            editor->close(); // the close box cancels
         });
         QVERIFY(core.app.listEditor.EditList());
         dialog.showEditor();
+        QCOMPARE(core.lastHint(), std::string("Editing Canceled with no entries changed"));
     }
 
     void aClickChoosesAQuantityAndArrowKeysOnlyBrowse() {
