@@ -51,7 +51,13 @@ Application::Application(const Services& services)
       listFiles(ListFilesServices{shoppingList, totals, settingsFile, settings, flags, reporter,
                                   sounds, services.files, services.dialogs, services.clock,
                                   regional, limits},
-                version, DataPath) {
+                version, DataPath),
+      listEditor(shoppingList, totals, catalogue, settings, limits, regional, flags, reporter,
+                 sounds),
+      listWindow(shoppingList, totals, picking, listEditor, catalogue, settings, limits, regional,
+                 flags, reporter, sounds),
+      amounts(shoppingList, picking, catalogue, settings, limits, regional, flags, reporter, sounds,
+              input) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
 }
 
@@ -84,6 +90,8 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
     const std::function<void()> steps[] = {
         [&] { takeCommandLine(commandLine, passPhrase); },
         [&] { sizeTables(); },
+        // The quantity list is in the quantity format the limits just gave.
+        [&] { amounts.fill(); },
         [&] {
             reporter.HINT(reporter.MsgText(313));
             settingsFile.GetIni(0);

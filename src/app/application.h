@@ -19,7 +19,10 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
+#include "shopping/amounts_list.h"
+#include "shopping/list_editor.h"
 #include "shopping/list_files.h"
+#include "shopping/list_window_commands.h"
 #include "shopping/picking.h"
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
@@ -101,6 +104,9 @@ public:
     Totals totals;
     Picking picking;
     ListFiles listFiles;
+    ListEditor listEditor;
+    ListWindowCommands listWindow;
+    AmountsList amounts;
 
 private:
     // The folder of a -U or -H option when it exists, else the default after a notice.

@@ -155,7 +155,8 @@ void MainCommands::run(MenuCommand command) {
         break;
 
     case C::EditPicks:
-        notAvailable(command, "Editing shopping list entries is not available yet.");
+        if (app.listEditor.EditList())
+            m_view.showListEditor();
         break;
     case C::EditSortPicks:
         app.picking.SortPicks();

@@ -51,6 +51,9 @@ public:
     virtual void closeByProgram() = 0;
     // The market selector shows market (0 or 1) again.
     virtual void showMarketSelection(int market) = 0;
+    // Shows the entry editor modally on the entry ListEditor::EditList loaded; returns when
+    // the user has ended it. (Empty until the frame shows the editor.)
+    virtual void showListEditor() {}
 };
 
 // The commands of the main window: its menus, buttons, market selector, cost label and clock.

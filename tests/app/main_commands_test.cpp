@@ -42,6 +42,7 @@ public:
     void showMarketSelection(int market) override {
         notices.push_back("market " + std::to_string(market));
     }
+    void showListEditor() override { notices.push_back("list editor"); }
     int refreshes = 0;
     std::vector<std::string> notices;
 };
@@ -236,6 +237,27 @@ TEST_F(MainCommandsTest, AChangeOfMarketRecomputesTheTotalsOnlyWhilePricesAreUse
     EXPECT_EQ(app.shoppingList.TotalMkt1, 24900);
     EXPECT_EQ(app.shoppingList.TotalMkt2, 23900);
     EXPECT_EQ(app.shoppingList.totalText(), "$2.49");
+}
+
+TEST_F(MainCommandsTest, EditTheShoppingListLoadsTheSelectedEntryAndShowsTheEditor) {
+    app.shoppingList.ListChanged = false;
+    app.shoppingList.clear();
+    commands.run(C::EditPicks);
+    EXPECT_EQ(lastHint(), text(115));
+    EXPECT_TRUE(view.notices.empty());
+
+    app.shoppingList.append(entryOf(1));
+    app.shoppingList.append(entryOf(2));
+    app.shoppingList.select(1);
+    commands.run(C::EditPicks);
+    EXPECT_EQ(view.notices, std::vector<std::string>{"list editor"});
+    EXPECT_EQ(app.listEditor.DescBox, "Butter");
+    EXPECT_EQ(app.listEditor.StatusBox, " 2 of 2");
+}
+
+TEST_F(MainCommandsTest, TheQuantityListIsFilledAtStartUp) {
+    EXPECT_EQ(app.amounts.entries().size(), 14u);
+    EXPECT_EQ(app.shoppingList.CurAmount, "1.00");
 }
 
 TEST_F(MainCommandsTest, HelpInContextAsksForANumberAtTraceLevelTwo) {
