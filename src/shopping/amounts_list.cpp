@@ -145,10 +145,4 @@ std::string AmountsList::marketName() const {
     return m_catalogue.MarketNames.at(static_cast<std::size_t>(m_settings.CurMarket == 1 ? 1 : 0));
 }
 
-void AmountsList::windowKey(int keyCode, bool shifted, const std::string& controlTag,
-                            int property) {
-    if (m_flags.TraceLevel2)
-        m_reporter.HINT(windowKeyTrace("Amnts", keyCode, shifted, controlTag, property));
-}
-
 } // namespace grocella

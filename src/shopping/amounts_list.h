@@ -52,9 +52,6 @@ public:
     std::string totalTip() const;
     std::string marketName() const;
 
-    // A key the window itself received, traced while trace level 2 is on.
-    void windowKey(int keyCode, bool shifted, const std::string& controlTag, int property);
-
 private:
     void choose();
     void askForQuantity();

@@ -28,12 +28,6 @@ constexpr std::size_t kRemovedLength = 38;
 
 } // namespace
 
-std::string windowKeyTrace(const std::string& window, int keyCode, bool shifted,
-                           const std::string& controlTag, int property) {
-    return window + " KeyDown " + leadingSpace(keyCode) + (shifted ? " Shifted " : " Unshifted ") +
-           controlTag + leadingSpace(property);
-}
-
 ListWindowCommands::ListWindowCommands(ShoppingList& list, Totals& totals, Picking& picking,
                                        ListEditor& editor, const Catalogue& catalogue,
                                        const Settings& settings, const StartupLimits& limits,
@@ -146,12 +140,6 @@ void ListWindowCommands::clicked() {
 
 bool ListWindowCommands::doubleClicked() {
     return m_editor.EditList();
-}
-
-void ListWindowCommands::windowKey(int keyCode, bool shifted, const std::string& controlTag,
-                                   int property) {
-    if (m_flags.TraceLevel2)
-        m_reporter.HINT(windowKeyTrace("Picks", keyCode, shifted, controlTag, property));
 }
 
 } // namespace grocella

@@ -60,9 +60,6 @@ public:
     void clicked();
     bool doubleClicked();
 
-    // A key the window itself received, traced while trace level 2 is on.
-    void windowKey(int keyCode, bool shifted, const std::string& controlTag, int property);
-
 private:
     // The hint text of the mouse-press details of the entry at index.
     std::string entryDetails(int index) const;
@@ -84,9 +81,5 @@ private:
     int m_shownCommand = PickCommand::Title;
     bool m_detailsShown = false;
 };
-
-// The key trace line of a child window: "Picks KeyDown  34 Unshifted picksList 2".
-std::string windowKeyTrace(const std::string& window, int keyCode, bool shifted,
-                           const std::string& controlTag, int property);
 
 } // namespace grocella

@@ -19,10 +19,6 @@ namespace grocella {
 
 namespace {
 
-// The keys that make a key press "Shifted" in the key trace.
-constexpr Qt::KeyboardModifiers kShiftKeys =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-
 QLabel* newLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -137,14 +133,6 @@ bool AmountsWindow::eventFilter(QObject* watched, QEvent* event) {
         showCore();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void AmountsWindow::keyPressEvent(QKeyEvent* event) {
-    const QWidget* focused = QApplication::focusWidget();
-    m_app.amounts.windowKey(event->key(), (event->modifiers() & kShiftKeys) != 0,
-                            focused ? focused->objectName().toStdString() : std::string(),
-                            m_list->currentIndex().row());
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace grocella

@@ -30,7 +30,6 @@ public:
     void showTotal(const QString& text);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -20,10 +20,6 @@ namespace grocella {
 
 namespace {
 
-// The keys that make a key press "Shifted" in the key trace.
-constexpr Qt::KeyboardModifiers kShiftKeys =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-
 bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -125,16 +121,6 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
         m_app.listWindow.mouseReleased();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ListWindow::keyPressEvent(QKeyEvent* event) {
-    const QWidget* focused = QApplication::focusWidget();
-    const int property =
-        focused == m_commands ? m_commands->currentIndex() : m_list->currentIndex().row();
-    m_app.listWindow.windowKey(event->key(), (event->modifiers() & kShiftKeys) != 0,
-                               focused ? focused->objectName().toStdString() : std::string(),
-                               property);
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace grocella

@@ -33,7 +33,6 @@ signals:
     void listEditorRequested();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

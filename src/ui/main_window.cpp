@@ -23,9 +23,9 @@
 #include "app/application.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
-#include "platform/number_format.h"
 #include "platform/qt/qt_key_codes.h"
 #include "platform/qt/qt_text.h"
+#include "report/key_trace.h"
 #include "ui/about_window.h"
 #include "ui/button_bar.h"
 #include "ui/catalogue_notifier.h"
@@ -197,12 +197,11 @@ void MainWindow::traceKey(QMdiSubWindow* window, const QKeyEvent& key) {
         position = list->currentIndex().row();
     else if (const auto* box = qobject_cast<const QComboBox*>(control))
         position = box->currentIndex();
-    const bool shifted = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                             Qt::AltModifier);
-    m_app.reporter.HINT(std::string(name) + " KeyDown " + leadingSpace(virtualKeyCode(key.key())) +
-                        (shifted ? " Shifted " : " Unshifted ") +
-                        (control ? control->objectName().toStdString() : std::string()) +
-                        leadingSpace(position));
+    const bool shifted =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    m_app.reporter.HINT(windowKeyTrace(name, virtualKeyCode(key.key()), shifted,
+                                       control ? control->objectName().toStdString() : "",
+                                       position));
 }
 
 void MainWindow::reportChoices() {

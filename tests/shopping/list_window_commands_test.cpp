@@ -124,13 +124,5 @@ TEST_F(ListWindowTest, ADoubleClickOpensTheEditor) {
     EXPECT_EQ(editor.StatusBox, " 3 of 3");
 }
 
-TEST_F(ListWindowTest, KeysOfTheWindowAreTracedAtLevelTwo) {
-    window.windowKey(34, false, "picksList", 2);
-    EXPECT_NE(lastHint().rfind("Picks", 0), 0u);
-    flags.TraceLevel2 = true;
-    window.windowKey(34, true, "picksList", 2);
-    EXPECT_EQ(lastHint(), "Picks KeyDown  34 Shifted picksList 2");
-}
-
 } // namespace
 } // namespace grocella::test
