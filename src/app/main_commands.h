@@ -52,8 +52,8 @@ public:
     // The market selector shows market (0 or 1) again.
     virtual void showMarketSelection(int market) = 0;
     // Shows the entry editor modally on the entry ListEditor::EditList loaded; returns when
-    // the user has ended it. (Empty until the frame shows the editor.)
-    virtual void showListEditor() {}
+    // the user has ended it.
+    virtual void showListEditor() = 0;
 };
 
 // The commands of the main window: its menus, buttons, market selector, cost label and clock.

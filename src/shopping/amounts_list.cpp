@@ -130,7 +130,9 @@ std::string AmountsList::amountText() const {
 }
 
 bool AmountsList::totalShown() const {
-    return m_settings.PricingOn;
+    // With the button bar shown, the window ends just above its total label and the cost
+    // label of the bar shows the total instead.
+    return m_settings.PricingOn && !m_settings.layout.ButtonBarShown;
 }
 
 std::string AmountsList::totalText() const {

@@ -47,6 +47,8 @@ public:
 
     // The labels' texts.
     std::string amountText() const;
+    // Whether the window's own total label shows: while prices are used and the button bar,
+    // whose cost label shows the total, is hidden.
     bool totalShown() const;
     std::string totalText() const;
     std::string totalTip() const;

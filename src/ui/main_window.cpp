@@ -31,7 +31,10 @@
 #include "ui/catalogue_notifier.h"
 #include "ui/child_window_keys.h"
 #include "ui/hint_label.h"
+#include "ui/amounts_window.h"
 #include "ui/items_list_model.h"
+#include "ui/list_editor_dialog.h"
+#include "ui/list_window.h"
 #include "ui/list_cursor_view.h"
 #include "ui/main_menus.h"
 #include "ui/picks_list_model.h"
@@ -81,7 +84,7 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
       m_typesModel(new TypesListModel(app.catalogue, this)),
       m_listNotifier(new ShoppingListNotifier(this)),
       m_picksModel(new PicksListModel(app.shoppingList, this)),
-      m_amountsModel(new QStringListModel(this)), m_mdiArea(new QMdiArea),
+      m_mdiArea(new QMdiArea),
       m_childKeys(new ChildWindowKeys(m_mdiArea, this)) {
     registerIcons();
     setObjectName(QStringLiteral("mainWindow"));
@@ -94,10 +97,15 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     m_itemsWindow = addChildWindow(QStringLiteral("itemsWindow"), m_itemsList);
     m_typesList = newList(QStringLiteral("typesList"), m_typesModel);
     m_typesWindow = addChildWindow(QStringLiteral("typesWindow"), m_typesList);
-    m_picksList = newList(QStringLiteral("picksList"), m_picksModel);
-    m_picksWindow = addChildWindow(QStringLiteral("picksWindow"), m_picksList);
-    m_amountsWindow = addChildWindow(QStringLiteral("amountsWindow"),
-                                     newList(QStringLiteral("amountsList"), m_amountsModel));
+    m_shoppingWindow = new ListWindow(app, m_picksModel);
+    m_picksWindow = addChildWindow(QStringLiteral("picksWindow"), m_shoppingWindow);
+    m_amounts = new AmountsWindow(app);
+    m_amountsWindow = addChildWindow(QStringLiteral("amountsWindow"), m_amounts);
+    m_listEditor = new ListEditorDialog(app, this);
+    connect(m_shoppingWindow, &ListWindow::listEditorRequested, m_listEditor,
+            &ListEditorDialog::showEditor);
+    connect(m_listEditor, &ListEditorDialog::helpRequested, this,
+            [this](int context) { m_help.showContext(context); });
 
     menuBar()->setObjectName(QStringLiteral("mainMenuBar"));
     m_menus = new MainMenus(menuBar(), *m_commands, this);
@@ -176,10 +184,8 @@ void MainWindow::followNotices() {
     connect(list, &ShoppingListNotifier::removed, m_picksModel, &FollowingListModel::lineRemoved);
     connect(list, &ShoppingListNotifier::changed, m_picksModel,
             &FollowingListModel::linesChanged);
-    connect(list, &ShoppingListNotifier::selected, this,
-            [this](int row) { showCursorSelection(m_picksList, row); });
-    connect(list, &ShoppingListNotifier::top, this,
-            [this](int row) { showCursorTop(m_picksList, row); });
+    connect(list, &ShoppingListNotifier::selected, m_shoppingWindow, &ListWindow::showSelection);
+    connect(list, &ShoppingListNotifier::top, m_shoppingWindow, &ListWindow::showTop);
     connect(list, &ShoppingListNotifier::total, this, &MainWindow::totalShown);
 }
 
@@ -214,12 +220,10 @@ void MainWindow::reportChoices() {
             [this](const QModelIndex& current) {
                 m_app.catalogue.typesView.selected = current.row();
             });
-    connect(m_picksList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { m_app.shoppingList.select(current.row()); });
 }
 
-QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QListView* list) {
-    QMdiSubWindow* window = m_mdiArea->addSubWindow(list);
+QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QWidget* content) {
+    QMdiSubWindow* window = m_mdiArea->addSubWindow(content);
     window->setObjectName(windowName);
     // The child windows live as long as the frame: they can be minimised but not closed.
     window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -251,9 +255,12 @@ void MainWindow::createButtonBar() {
             [this] { m_commands->marketSelectorEntered(); });
     connect(m_buttonBar, &ButtonBar::marketKeyPressed, this, [this, markets](bool enter) {
         m_commands->marketSelectorKey(enter, markets->currentIndex());
+        m_amounts->refresh();
     });
-    connect(m_buttonBar, &ButtonBar::marketChosen, this,
-            [this](int index) { m_commands->marketChosen(index); });
+    connect(m_buttonBar, &ButtonBar::marketChosen, this, [this](int index) {
+        m_commands->marketChosen(index);
+        m_amounts->refresh();
+    });
 }
 
 void MainWindow::createStatusBar() {
@@ -301,6 +308,8 @@ void MainWindow::load() {
     m_amountsWindow->setWindowTitle(fromCp1252(reporter.MsgText(256)));
     // The models read the texts of the single list's header and end lines.
     m_itemsModel->resetFromCatalogue();
+    m_shoppingWindow->load();
+    m_amounts->load();
     fillMarkets();
     m_buttonBar->costLabel()->setText(fromCp1252(m_app.shoppingList.totalText()));
     commandStateChanged();
@@ -329,6 +338,8 @@ void MainWindow::commandStateChanged() {
     // Trace level 2 also turns on the child windows' key preview, for their key traces.
     m_childKeys->setKeyPreviewOn(m_app.flags.TraceLevel2);
     m_buttonBar->setVisible(m_commands->buttonBarShown());
+    m_amounts->refresh();
+    m_listEditor->pricingChanged();
     m_buttonBar->setCostShown(m_commands->costShown());
     // What Is mode shows its own pointer over the whole frame.
     if (m_app.flags.WhatIsMode)
@@ -448,7 +459,14 @@ void MainWindow::showMarketSelection(int market) {
 }
 
 void MainWindow::totalShown(const std::string& text) {
-    m_buttonBar->costLabel()->setText(fromCp1252(text));
+    QLabel* cost = m_buttonBar->costLabel();
+    cost->setText(fromCp1252(text));
+    cost->setToolTip(fromCp1252(m_app.amounts.totalTip()));
+    m_amounts->showTotal(fromCp1252(text));
+}
+
+void MainWindow::showListEditor() {
+    m_listEditor->showEditor();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -19,6 +19,9 @@ class QStringListModel;
 namespace grocella {
 
 class AboutWindow;
+class AmountsWindow;
+class ListEditorDialog;
+class ListWindow;
 class Application;
 class ButtonBar;
 class CatalogueNotifier;
@@ -63,6 +66,7 @@ public:
     void showAbout(const std::string& caption) override;
     void closeByProgram() override;
     void showMarketSelection(int market) override;
+    void showListEditor() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,7 +84,7 @@ private:
     // The key trace of trace level 2: window name, key code, shift state, control, position.
     void traceKey(QMdiSubWindow* window, const QKeyEvent& key);
 
-    QMdiSubWindow* addChildWindow(const QString& windowName, QListView* list);
+    QMdiSubWindow* addChildWindow(const QString& windowName, QWidget* content);
     void createButtonBar();
     void createStatusBar();
     void arrangeChildWindows();
@@ -105,12 +109,13 @@ private:
     TypesListModel* m_typesModel;
     ShoppingListNotifier* m_listNotifier;
     PicksListModel* m_picksModel;
-    QStringListModel* m_amountsModel;
 
     QMdiArea* m_mdiArea;
     QListView* m_itemsList;
     QListView* m_typesList;
-    QListView* m_picksList;
+    ListWindow* m_shoppingWindow;
+    AmountsWindow* m_amounts;
+    ListEditorDialog* m_listEditor;
     ChildWindowKeys* m_childKeys;
     QMdiSubWindow* m_itemsWindow;
     QMdiSubWindow* m_typesWindow;

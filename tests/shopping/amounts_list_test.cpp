@@ -131,6 +131,8 @@ TEST_F(AmountsListTest, TheLabelsShowQuantityTotalAndMarket) {
     settings.PricingOn = true;
     list.assign({entry("2.00", "Milk", 125, 150)});
     totals.recompute();
+    EXPECT_FALSE(amounts.totalShown()) << "the button bar's cost label shows it";
+    settings.layout.ButtonBarShown = false;
     EXPECT_TRUE(amounts.totalShown());
     EXPECT_EQ(amounts.totalText(), "$3.00");
     EXPECT_EQ(amounts.marketName(), "Corner Market");

@@ -278,6 +278,9 @@ private slots:
         core.app.totals.recompute();
         window.refresh();
         auto* total = child<QLabel>(&window, "TotalBox");
+        QVERIFY2(!total->isVisible(), "the button bar's cost label shows the total");
+        core.app.settings.layout.ButtonBarShown = false;
+        window.refresh();
         QVERIFY(total->isVisible());
         QCOMPARE(total->text(), QStringLiteral("$2.50"));
         QVERIFY(total->toolTip().contains(QStringLiteral("Fresh Foods is cheaper")));
