@@ -51,7 +51,10 @@ Application::Application(const Services& services)
       listFiles(ListFilesServices{shoppingList, totals, settingsFile, settings, flags, reporter,
                                   sounds, services.files, services.dialogs, services.clock,
                                   regional, limits},
-                version, DataPath) {
+                version, DataPath),
+      itemsWindow(catalogue, maintenance, picking, shoppingList, settings, flags, reporter,
+                  sounds),
+      typesWindow(catalogue, maintenance, shoppingList, flags, reporter, sounds) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
 }
 

@@ -19,10 +19,12 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
+#include "shopping/items_window_commands.h"
 #include "shopping/list_files.h"
 #include "shopping/picking.h"
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
+#include "shopping/types_window_commands.h"
 
 namespace grocella {
 
@@ -101,6 +103,8 @@ public:
     Totals totals;
     Picking picking;
     ListFiles listFiles;
+    ItemsWindowCommands itemsWindow;
+    TypesWindowCommands typesWindow;
 
 private:
     // The folder of a -U or -H option when it exists, else the default after a notice.
