@@ -1,0 +1,165 @@
+#include "ui/catalogue_window.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "catalogue/catalogue.h"
+#include "platform/qt/qt_text.h"
+#include "shopping/command_list.h"
+#include "ui/catalogue_list_view.h"
+
+namespace grocella {
+
+namespace {
+
+bool isEnter(const QEvent* event) {
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+CatalogueWindow::CatalogueWindow(const QString& commandsName, const QString& listName,
+                                 QAbstractItemModel* model, const ListCursor& cursor,
+                                 QWidget* parent)
+    : QWidget(parent), m_commands(new QComboBox), m_list(new CatalogueListView),
+      m_cursor(cursor) {
+    m_commands->setObjectName(commandsName);
+    m_list->setObjectName(listName);
+    m_list->setModel(model);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_commands);
+    layout->addWidget(m_list, 1);
+
+    m_commands->installEventFilter(this);
+    m_commands->view()->installEventFilter(this);
+    m_commands->view()->viewport()->installEventFilter(this);
+    connect(m_commands, &QComboBox::currentIndexChanged, this,
+            [this](int k) { handle([this, k] { showCommand(commandChanged(k)); }); });
+
+    connect(m_list, &CatalogueListView::userRowChanged, this,
+            [this](int row) { handle([this, row] { listSelected(row); }); });
+    connect(m_list, &CatalogueListView::mousePressed, this,
+            [this] { handle([this] { listPressed(); }); });
+    connect(m_list, &CatalogueListView::mouseReleased, this,
+            [this] { handle([this] { listReleased(); }); });
+    connect(m_list, &QAbstractItemView::clicked, this,
+            [this] { handle([this] { listClicked(); }); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this,
+            [this] { handle([this] { listDoubleClicked(); }); });
+    connect(m_list, &CatalogueListView::enterPressed, this,
+            [this] { handle([this] { listEnter(); }); });
+    // A rebuilt list shows the selection and top line the catalogue keeps.
+    connect(model, &QAbstractItemModel::modelReset, this, &CatalogueWindow::followModel);
+}
+
+QListView* CatalogueWindow::list() const {
+    return m_list;
+}
+
+void CatalogueWindow::load() {
+    const QSignalBlocker blocker(m_commands);
+    m_commands->clear();
+    for (const std::string& text : commandTexts())
+        m_commands->addItem(fromCp1252(text));
+    m_commands->setCurrentIndex(0);
+}
+
+int CatalogueWindow::commandChanged(int k) {
+    return commandList().changed(k);
+}
+
+void CatalogueWindow::showSelection(int row) {
+    QItemSelectionModel* selection = m_list->selectionModel();
+    const QModelIndex index = m_list->model()->index(row, 0);
+    if (!index.isValid()) {
+        selection->clear();
+        return;
+    }
+    if (selection->currentIndex() != index)
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void CatalogueWindow::showTop(int row) {
+    const QModelIndex index = m_list->model()->index(row, 0);
+    if (index.isValid())
+        m_list->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void CatalogueWindow::markChanged() {
+    const bool pending = markPending();
+    if (pending == m_reversed)
+        return;
+    m_reversed = pending;
+    if (!pending) {
+        m_list->setPalette(m_ownPalette);
+        return;
+    }
+    // The list's text colour becomes its background, the window's background its text.
+    m_ownPalette = m_list->palette();
+    QPalette reversed = m_ownPalette;
+    reversed.setColor(QPalette::Base, m_ownPalette.color(QPalette::Text));
+    reversed.setColor(QPalette::Text, palette().color(QPalette::Window));
+    m_list->setPalette(reversed);
+    m_list->setFocus();
+}
+
+template <typename Handler> void CatalogueWindow::handle(Handler&& handler) {
+    handler();
+    markChanged();
+}
+
+void CatalogueWindow::showCommand(int k) {
+    if (m_commands->currentIndex() == k)
+        return;
+    const QSignalBlocker blocker(m_commands);
+    m_commands->setCurrentIndex(k);
+}
+
+void CatalogueWindow::followModel() {
+    showSelection(m_cursor.selected);
+    showTop(m_cursor.top);
+}
+
+bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
+    CommandList& commands = commandList();
+    if (watched == m_commands) {
+        if (event->type() == QEvent::FocusIn) {
+            commands.focused();
+        } else if (event->type() == QEvent::KeyPress) {
+            const bool enter = isEnter(event);
+            const int current = m_commands->currentIndex();
+            handle([&] { showCommand(commands.keyPressed(enter, current)); });
+            // Enter is the command list's own; the window does not receive it.
+            return enter;
+        }
+    } else if (watched == m_commands->view() && event->type() == QEvent::KeyPress) {
+        // Enter in the open drop-down chooses the highlighted entry.
+        if (isEnter(event))
+            commands.focused();
+    } else if (watched == m_commands->view()->viewport() &&
+               event->type() == QEvent::MouseButtonRelease) {
+        // And so does a click on it.
+        commands.focused();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CatalogueWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Nothing is laid out before the window shows or while it (or the frame) is minimised.
+    const QWidget* frame = parentWidget();
+    if (!isVisible() || window()->isMinimized() || (frame && frame->isMinimized()))
+        return;
+    windowResized();
+    emit resized();
+}
+
+} // namespace grocella

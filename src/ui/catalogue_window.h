@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QPalette>
+#include <QWidget>
+
+class QAbstractItemModel;
+class QComboBox;
+class QListView;
+
+namespace grocella {
+
+class CatalogueListView;
+class CommandList;
+struct ListCursor;
+
+// What the items and types windows share: the drop-down command list across the top, the
+// catalogue list filling the rest, and the list's reversed colours while a cut, copy or move
+// waits for its target. The widgets' events go to the window's logic through the hooks; the
+// logic's selection and top-line notices come back through showSelection and showTop.
+class CatalogueWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    QListView* list() const;
+    QComboBox* commands() const { return m_commands; }
+
+    // Fills the command list from the logic's texts and shows its title line.
+    void load();
+    // The logic moved the list's selection (-1 for none) or its top line.
+    void showSelection(int row);
+    void showTop(int row);
+    // Shows the list reversed, and gives it the focus, while a mark is pending; in its own
+    // colours otherwise.
+    void markChanged();
+
+signals:
+    // The window took a new size; the frame lays itself out again at its next tick.
+    void resized();
+
+protected:
+    CatalogueWindow(const QString& commandsName, const QString& listName,
+                    QAbstractItemModel* model, const ListCursor& cursor, QWidget* parent);
+
+    virtual CommandList& commandList() = 0;
+    virtual std::vector<std::string> commandTexts() const = 0;
+    virtual bool markPending() const = 0;
+    // The command list's selection moved to entry k; returns the entry it shows next.
+    virtual int commandChanged(int k);
+    virtual void listSelected(int row) = 0;
+    virtual void listPressed() = 0;
+    virtual void listReleased() = 0;
+    virtual void listClicked() = 0;
+    virtual void listDoubleClicked() {}
+    virtual void listEnter() = 0;
+    virtual void windowResized() {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Runs an event's handler, then follows what it did to the command list and the mark.
+    template <typename Handler> void handle(Handler&& handler);
+    void showCommand(int k);
+    void followModel();
+
+    QComboBox* m_commands;
+    CatalogueListView* m_list;
+    const ListCursor& m_cursor;
+    QPalette m_ownPalette;
+    bool m_reversed = false;
+};
+
+} // namespace grocella

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/catalogue_window.h"
+
+namespace grocella {
+
+class Application;
+class TypesWindowCommands;
+
+// The types window: the command list comboTypes over the list typesList of the types.
+// Choosing a type scrolls the items window to it; a moved type goes where the mouse is
+// released.
+class TypesWindow final : public CatalogueWindow {
+    Q_OBJECT
+
+public:
+    // model shows the catalogue's types line for line.
+    TypesWindow(Application& app, QAbstractItemModel* model, QWidget* parent = nullptr);
+
+protected:
+    CommandList& commandList() override;
+    std::vector<std::string> commandTexts() const override;
+    bool markPending() const override;
+    int commandChanged(int k) override;
+    void listSelected(int row) override;
+    void listPressed() override;
+    void listReleased() override;
+    void listClicked() override;
+    void listEnter() override;
+    // Keys that no control took: the trace line.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TypesWindowCommands& m_logic;
+};
+
+} // namespace grocella
