@@ -1,5 +1,7 @@
 #include "ui/catalogue_window.h"
 
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -25,9 +27,9 @@ bool isEnter(const QEvent* event) {
 
 CatalogueWindow::CatalogueWindow(const QString& commandsName, const QString& listName,
                                  QAbstractItemModel* model, const ListCursor& cursor,
-                                 QWidget* parent)
-    : QWidget(parent), m_commands(new QComboBox), m_list(new CatalogueListView),
-      m_cursor(cursor) {
+                                 CatalogueWindowLogic logic, QWidget* parent)
+    : QWidget(parent), m_logic(std::move(logic)), m_commands(new QComboBox),
+      m_list(new CatalogueListView), m_cursor(cursor) {
     m_commands->setObjectName(commandsName);
     m_list->setObjectName(listName);
     m_list->setModel(model);
@@ -42,22 +44,32 @@ CatalogueWindow::CatalogueWindow(const QString& commandsName, const QString& lis
     m_commands->view()->installEventFilter(this);
     m_commands->view()->viewport()->installEventFilter(this);
     connect(m_commands, &QComboBox::currentIndexChanged, this,
-            [this](int k) { handle([this, k] { showCommand(commandChanged(k)); }); });
+            [this](int k) { handle([this, k] { showCommand(m_logic.commandChanged(k)); }); });
 
     connect(m_list, &CatalogueListView::userRowChanged, this,
-            [this](int row) { handle([this, row] { listSelected(row); }); });
+            [this](int row) { handle([this, row] { m_logic.listSelected(row); }); });
     connect(m_list, &CatalogueListView::mousePressed, this,
-            [this] { handle([this] { listPressed(); }); });
+            [this] { handle(m_logic.listPressed); });
     connect(m_list, &CatalogueListView::mouseReleased, this,
-            [this] { handle([this] { listReleased(); }); });
-    connect(m_list, &QAbstractItemView::clicked, this,
-            [this] { handle([this] { listClicked(); }); });
+            [this] { handle(m_logic.listReleased); });
+    connect(m_list, &QAbstractItemView::clicked, this, [this] { handle(m_logic.listClicked); });
     connect(m_list, &QAbstractItemView::doubleClicked, this,
-            [this] { handle([this] { listDoubleClicked(); }); });
+            [this] { handle(m_logic.listDoubleClicked); });
     connect(m_list, &CatalogueListView::enterPressed, this,
-            [this] { handle([this] { listEnter(); }); });
+            [this] { handle(m_logic.listEnter); });
     // A rebuilt list shows the selection and top line the catalogue keeps.
     connect(model, &QAbstractItemModel::modelReset, this, &CatalogueWindow::followModel);
+}
+
+CatalogueWindow::~CatalogueWindow() {
+    // The children go after this part of the window: nothing they do then reaches the logic.
+    m_commands->removeEventFilter(this);
+    m_commands->view()->removeEventFilter(this);
+    m_commands->view()->viewport()->removeEventFilter(this);
+    m_commands->disconnect(this);
+    m_list->disconnect(this);
+    if (QAbstractItemModel* model = m_list->model())
+        model->disconnect(this);
 }
 
 QListView* CatalogueWindow::list() const {
@@ -67,13 +79,9 @@ QListView* CatalogueWindow::list() const {
 void CatalogueWindow::load() {
     const QSignalBlocker blocker(m_commands);
     m_commands->clear();
-    for (const std::string& text : commandTexts())
+    for (const std::string& text : m_logic.commandTexts())
         m_commands->addItem(fromCp1252(text));
     m_commands->setCurrentIndex(0);
-}
-
-int CatalogueWindow::commandChanged(int k) {
-    return commandList().changed(k);
 }
 
 void CatalogueWindow::showSelection(int row) {
@@ -94,7 +102,7 @@ void CatalogueWindow::showTop(int row) {
 }
 
 void CatalogueWindow::markChanged() {
-    const bool pending = markPending();
+    const bool pending = m_logic.markPending();
     if (pending == m_reversed)
         return;
     m_reversed = pending;
@@ -111,8 +119,9 @@ void CatalogueWindow::markChanged() {
     m_list->setFocus();
 }
 
-template <typename Handler> void CatalogueWindow::handle(Handler&& handler) {
-    handler();
+void CatalogueWindow::handle(const std::function<void()>& handler) {
+    if (handler)
+        handler();
     markChanged();
 }
 
@@ -129,7 +138,7 @@ void CatalogueWindow::followModel() {
 }
 
 bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
-    CommandList& commands = commandList();
+    CommandList& commands = m_logic.commands;
     if (watched == m_commands) {
         if (event->type() == QEvent::FocusIn) {
             commands.focused();
@@ -158,7 +167,8 @@ void CatalogueWindow::resizeEvent(QResizeEvent* event) {
     const QWidget* frame = parentWidget();
     if (!isVisible() || window()->isMinimized() || (frame && frame->isMinimized()))
         return;
-    windowResized();
+    if (m_logic.resized)
+        m_logic.resized();
     emit resized();
 }
 

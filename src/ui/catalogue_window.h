@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,29 @@ struct ListCursor;
 // catalogue list filling the rest, and the list's reversed colours while a cut, copy or move
 // waits for its target. The widgets' events go to the window's logic through the hooks; the
 // logic's selection and top-line notices come back through showSelection and showTop.
+// What a catalogue window's widgets tell its logic, and what they ask of it.
+struct CatalogueWindowLogic {
+    CommandList& commands;
+    std::function<std::vector<std::string>()> commandTexts;
+    // A cut, copy or move waits for its target.
+    std::function<bool()> markPending;
+    // The command list's selection moved to entry k; returns the entry it shows next.
+    std::function<int(int)> commandChanged;
+    std::function<void(int)> listSelected; // the user made row the selected line
+    std::function<void()> listPressed;     // after the selection followed the mouse
+    std::function<void()> listReleased;    // before the click
+    std::function<void()> listClicked;
+    std::function<void()> listDoubleClicked;
+    std::function<void()> listEnter;
+    std::function<void()> resized;
+};
+
 class CatalogueWindow : public QWidget {
     Q_OBJECT
 
 public:
+    ~CatalogueWindow() override;
+
     QListView* list() const;
     QComboBox* commands() const { return m_commands; }
 
@@ -42,30 +62,19 @@ signals:
 
 protected:
     CatalogueWindow(const QString& commandsName, const QString& listName,
-                    QAbstractItemModel* model, const ListCursor& cursor, QWidget* parent);
-
-    virtual CommandList& commandList() = 0;
-    virtual std::vector<std::string> commandTexts() const = 0;
-    virtual bool markPending() const = 0;
-    // The command list's selection moved to entry k; returns the entry it shows next.
-    virtual int commandChanged(int k);
-    virtual void listSelected(int row) = 0;
-    virtual void listPressed() = 0;
-    virtual void listReleased() = 0;
-    virtual void listClicked() = 0;
-    virtual void listDoubleClicked() {}
-    virtual void listEnter() = 0;
-    virtual void windowResized() {}
+                    QAbstractItemModel* model, const ListCursor& cursor,
+                    CatalogueWindowLogic logic, QWidget* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Runs an event's handler, then follows what it did to the command list and the mark.
-    template <typename Handler> void handle(Handler&& handler);
+    // Runs an event's handler, then follows what it did to the mark.
+    void handle(const std::function<void()>& handler);
     void showCommand(int k);
     void followModel();
 
+    CatalogueWindowLogic m_logic;
     QComboBox* m_commands;
     CatalogueListView* m_list;
     const ListCursor& m_cursor;

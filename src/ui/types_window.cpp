@@ -9,47 +9,29 @@
 
 namespace grocella {
 
+namespace {
+
+CatalogueWindowLogic logicOf(TypesWindowCommands& logic) {
+    return {logic.commands(),
+            [&logic] { return logic.commandTexts(); },
+            [&logic] { return logic.movePending(); },
+            [&logic](int k) { return logic.commandChanged(k); },
+            [&logic](int row) { logic.listSelected(row); },
+            [&logic] { logic.listPressed(); },
+            [&logic] { logic.listReleased(); },
+            [&logic] { logic.listClicked(); },
+            {},
+            [&logic] { logic.listEnter(); },
+            {}};
+}
+
+} // namespace
+
 TypesWindow::TypesWindow(Application& app, QAbstractItemModel* model, QWidget* parent)
     : CatalogueWindow(QStringLiteral("comboTypes"), QStringLiteral("typesList"), model,
-                      app.catalogue.typesView, parent),
+                      app.catalogue.typesView, logicOf(app.typesWindow), parent),
       m_logic(app.typesWindow) {
-    setObjectName(QStringLiteral("typesWindowPane"));
-}
-
-CommandList& TypesWindow::commandList() {
-    return m_logic.commands();
-}
-
-std::vector<std::string> TypesWindow::commandTexts() const {
-    return m_logic.commandTexts();
-}
-
-bool TypesWindow::markPending() const {
-    return m_logic.movePending();
-}
-
-int TypesWindow::commandChanged(int k) {
-    return m_logic.commandChanged(k);
-}
-
-void TypesWindow::listSelected(int row) {
-    m_logic.listSelected(row);
-}
-
-void TypesWindow::listPressed() {
-    m_logic.listPressed();
-}
-
-void TypesWindow::listReleased() {
-    m_logic.listReleased();
-}
-
-void TypesWindow::listClicked() {
-    m_logic.listClicked();
-}
-
-void TypesWindow::listEnter() {
-    m_logic.listEnter();
+    setObjectName(QStringLiteral("typesPane"));
 }
 
 void TypesWindow::keyPressEvent(QKeyEvent* event) {

@@ -18,15 +18,6 @@ public:
     TypesWindow(Application& app, QAbstractItemModel* model, QWidget* parent = nullptr);
 
 protected:
-    CommandList& commandList() override;
-    std::vector<std::string> commandTexts() const override;
-    bool markPending() const override;
-    int commandChanged(int k) override;
-    void listSelected(int row) override;
-    void listPressed() override;
-    void listReleased() override;
-    void listClicked() override;
-    void listEnter() override;
     // Keys that no control took: the trace line.
     void keyPressEvent(QKeyEvent* event) override;
 
