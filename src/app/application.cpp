@@ -52,8 +52,7 @@ Application::Application(const Services& services)
                                   sounds, services.files, services.dialogs, services.clock,
                                   regional, limits},
                 version, DataPath),
-      itemsWindow(catalogue, maintenance, picking, shoppingList, settings, flags, reporter,
-                  sounds),
+      itemsWindow(catalogue, maintenance, picking, shoppingList, settings, flags, reporter, sounds),
       typesWindow(catalogue, maintenance, shoppingList, flags, reporter, sounds) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
 }

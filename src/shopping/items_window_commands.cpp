@@ -32,8 +32,8 @@ ItemsWindowCommands::ItemsWindowCommands(Catalogue& catalogue, Maintenance& main
                                          Picking& picking, ShoppingList& list,
                                          const Settings& settings, const ProgramFlags& flags,
                                          Reporter& reporter, SoundEvents& sounds)
-    : m_catalogue(catalogue), m_maintenance(maintenance), m_picking(picking),
-      m_settings(settings), m_flags(flags), m_reporter(reporter), m_sounds(sounds),
+    : m_catalogue(catalogue), m_maintenance(maintenance), m_picking(picking), m_settings(settings),
+      m_flags(flags), m_reporter(reporter), m_sounds(sounds),
       m_commands(list.UserSelect, [this](int k) { runCommand(k); }) {}
 
 std::vector<std::string> ItemsWindowCommands::commandTexts() const {

@@ -55,8 +55,7 @@ CatalogueWindow::CatalogueWindow(const QString& commandsName, const QString& lis
     connect(m_list, &QAbstractItemView::clicked, this, [this] { handle(m_logic.listClicked); });
     connect(m_list, &QAbstractItemView::doubleClicked, this,
             [this] { handle(m_logic.listDoubleClicked); });
-    connect(m_list, &CatalogueListView::enterPressed, this,
-            [this] { handle(m_logic.listEnter); });
+    connect(m_list, &CatalogueListView::enterPressed, this, [this] { handle(m_logic.listEnter); });
     // A rebuilt list shows the selection and top line the catalogue keeps.
     connect(model, &QAbstractItemModel::modelReset, this, &CatalogueWindow::followModel);
 }
@@ -148,6 +147,9 @@ bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
             handle([&] { showCommand(commands.keyPressed(enter, current)); });
             // Enter is the command list's own; the window does not receive it.
             return enter;
+        } else if (event->type() == QEvent::Wheel) {
+            // Turning the wheel over the list steps through it as the arrow keys do: browsing.
+            commands.keyPressed(false, m_commands->currentIndex());
         }
     } else if (watched == m_commands->view() && event->type() == QEvent::KeyPress) {
         // Enter in the open drop-down chooses the highlighted entry.

@@ -61,9 +61,8 @@ signals:
     void resized();
 
 protected:
-    CatalogueWindow(const QString& commandsName, const QString& listName,
-                    QAbstractItemModel* model, const ListCursor& cursor,
-                    CatalogueWindowLogic logic, QWidget* parent);
+    CatalogueWindow(const QString& commandsName, const QString& listName, QAbstractItemModel* model,
+                    const ListCursor& cursor, CatalogueWindowLogic logic, QWidget* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -78,7 +78,7 @@ struct CatalogueWindowsFixture : MaintenanceFixture {
     Picking picking{catalogue, list,   totals, settings, flags,
                     reporter,  sounds, input,  pointer,  clock};
     ListCursorObserver cursors;
-    ItemsWindowCommands items{catalogue, maintenance, picking, list,
+    ItemsWindowCommands items{catalogue, maintenance, picking,  list,
                               settings,  flags,       reporter, sounds};
     TypesWindowCommands types{catalogue, maintenance, list, flags, reporter, sounds};
 };

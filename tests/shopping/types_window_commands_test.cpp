@@ -44,9 +44,13 @@ struct MoveToTop {
 TEST_F(TypesWindowCommandsTest, AMoveOntoLineZeroAsksWhereTheTypeGoes) {
     const MoveToTop cases[] = {
         {"Yes: at the very top", {MsgAnswer::Yes}, "Bakery,Dairy,Produce", "m194Bakerym134"},
-        {"No, OK: after the first type", {MsgAnswer::No, MsgAnswer::Ok}, "Dairy,Bakery,Produce",
+        {"No, OK: after the first type",
+         {MsgAnswer::No, MsgAnswer::Ok},
+         "Dairy,Bakery,Produce",
          "Type 'Bakerym133Dairy'"},
-        {"No, Cancel: abandoned", {MsgAnswer::No, MsgAnswer::Cancel}, "Dairy,Produce,Bakery",
+        {"No, Cancel: abandoned",
+         {MsgAnswer::No, MsgAnswer::Cancel},
+         "Dairy,Produce,Bakery",
          "m241"},
     };
     for (const MoveToTop& c : cases) {
@@ -157,13 +161,12 @@ TEST_F(TypesWindowCommandsTest, AClickScrollsTheItemsWindowToTheTypesHeaderLine)
 
 TEST_F(TypesWindowCommandsTest, AClickOnATypeWithoutItemsScrollsToItsHeaderLine) {
     load(join({header("A", "B", 2, 1, 1), typeRec("Deli", "DELI", 1, 1),
-               typeRec("Dairy", "DAIR", 2, 2), itemRec("Milk", "DAIR", 2, 2, 0, 0, 0),
-               unitRec(""), unitRec("", 'E')}));
+               typeRec("Dairy", "DAIR", 2, 2), itemRec("Milk", "DAIR", 2, 2, 0, 0, 0), unitRec(""),
+               unitRec("", 'E')}));
     clickType(1);
     clickType(0);
     EXPECT_EQ(catalogue.itemsView.top, 0);
-    EXPECT_EQ(itemLines(catalogue.itemsView.selected, catalogue.itemsView.selected),
-              "***DELI***");
+    EXPECT_EQ(itemLines(catalogue.itemsView.selected, catalogue.itemsView.selected), "***DELI***");
 }
 
 TEST_F(TypesWindowCommandsTest, TheMousePressShowsTheTypesDetailsUntilTheRelease) {

@@ -105,9 +105,7 @@ struct Program {
     }
 
     std::string message(int n) const { return app.reporter.MsgText(n); }
-    QString itemLine(int row) const {
-        return itemsModel.index(row, 0).data().toString();
-    }
+    QString itemLine(int row) const { return itemsModel.index(row, 0).data().toString(); }
     QString typeLine(int row) const { return typesModel.index(row, 0).data().toString(); }
     static QPoint centreOf(QListView* list, int row) {
         return list->visualRect(list->model()->index(row, 0)).center();
@@ -208,8 +206,8 @@ private slots:
         Program::choose(p.types.commands(), 5);
         QTRY_VERIFY(p.app.typesWindow.movePending());
         QCOMPARE(p.types.commands()->currentIndex(), 0);
-        QVERIFY(list->palette().color(QPalette::Base) != p.items.list()->palette().color(
-                                                              QPalette::Base));
+        QVERIFY(list->palette().color(QPalette::Base) !=
+                p.items.list()->palette().color(QPalette::Base));
 
         p.prompts.answers = {MsgAnswer::No, MsgAnswer::Ok};
         Program::click(list, 0);
