@@ -41,6 +41,9 @@ public:
 
     // A cut or copy waits for its paste: the list shows reversed colours and has the focus.
     bool markPending() const { return m_markPending; }
+    // The catalogue was rebuilt (a load, a recovery, an import): the marked entry is gone, and
+    // with it the pending mark.
+    void catalogueReset() { m_markPending = false; }
 
     // The user made row the list's selected line (-1 for none).
     void listSelected(int row);

@@ -41,6 +41,8 @@ public:
 
     // A move waits for the place to go to: the list shows reversed colours and has the focus.
     bool movePending() const { return m_movePending; }
+    // The catalogue was rebuilt: the type being moved is gone, and with it the pending move.
+    void catalogueReset() { m_movePending = false; }
 
     // The user made row the list's selected line (-1 for none).
     void listSelected(int row);

@@ -56,7 +56,6 @@ CatalogueWindow::CatalogueWindow(const QString& commandsName, const QString& lis
     connect(m_list, &QAbstractItemView::doubleClicked, this,
             [this] { handle(m_logic.listDoubleClicked); });
     connect(m_list, &CatalogueListView::enterPressed, this, [this] { handle(m_logic.listEnter); });
-    // A rebuilt list shows the selection and top line the catalogue keeps.
     connect(model, &QAbstractItemModel::modelReset, this, &CatalogueWindow::followModel);
 }
 
@@ -132,8 +131,10 @@ void CatalogueWindow::showCommand(int k) {
 }
 
 void CatalogueWindow::followModel() {
+    // A rebuilt list shows the selection and top line the catalogue keeps.
     showSelection(m_cursor.selected);
     showTop(m_cursor.top);
+    handle(m_logic.catalogueReset);
 }
 
 bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {

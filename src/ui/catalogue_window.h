@@ -36,6 +36,7 @@ struct CatalogueWindowLogic {
     std::function<void()> listDoubleClicked;
     std::function<void()> listEnter;
     std::function<void()> resized;
+    std::function<void()> catalogueReset; // the list was rebuilt as a whole
 };
 
 class CatalogueWindow : public QWidget {
@@ -61,6 +62,7 @@ signals:
     void resized();
 
 protected:
+    // model's resets are the catalogue's: a rebuilt catalogue ends a pending mark.
     CatalogueWindow(const QString& commandsName, const QString& listName, QAbstractItemModel* model,
                     const ListCursor& cursor, CatalogueWindowLogic logic, QWidget* parent);
 

@@ -17,7 +17,8 @@ CatalogueWindowLogic logicOf(ItemsWindowCommands& logic) {
             [&logic] { logic.listClicked(); },
             [&logic] { logic.listDoubleClicked(); },
             [&logic] { logic.listEnter(); },
-            [&logic] { logic.resized(); }};
+            [&logic] { logic.resized(); },
+            [&logic] { logic.catalogueReset(); }};
 }
 
 } // namespace

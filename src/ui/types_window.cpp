@@ -22,7 +22,8 @@ CatalogueWindowLogic logicOf(TypesWindowCommands& logic) {
             [&logic] { logic.listClicked(); },
             {},
             [&logic] { logic.listEnter(); },
-            {}};
+            {},
+            [&logic] { logic.catalogueReset(); }};
 }
 
 } // namespace

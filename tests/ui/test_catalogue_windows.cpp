@@ -199,6 +199,18 @@ private slots:
         QCOMPARE(p.hintLine.caption, "  " + p.message(185) + "Milk" + p.message(131) + "Produce'");
     }
 
+    void aReloadedCatalogueEndsAPendingCut() {
+        Program& p = *m_program;
+        QListView* list = p.items.list();
+        const QColor base = list->palette().color(QPalette::Base);
+        Program::click(list, 1);
+        Program::choose(p.items.commands(), 5);
+        QTRY_VERIFY(p.app.itemsWindow.markPending());
+        p.app.database.DbCtl(DB_LOAD);
+        QVERIFY(!p.app.itemsWindow.markPending());
+        QCOMPARE(list->palette().color(QPalette::Base), base);
+    }
+
     void aMoveOntoLineZeroAsksBothQuestions() {
         Program& p = *m_program;
         QListView* list = p.types.list();
