@@ -17,10 +17,6 @@ class CatalogueListView;
 class CommandList;
 struct ListCursor;
 
-// What the items and types windows share: the drop-down command list across the top, the
-// catalogue list filling the rest, and the list's reversed colours while a cut, copy or move
-// waits for its target. The widgets' events go to the window's logic through the hooks; the
-// logic's selection and top-line notices come back through showSelection and showTop.
 // What a catalogue window's widgets tell its logic, and what they ask of it.
 struct CatalogueWindowLogic {
     CommandList& commands;
@@ -39,6 +35,11 @@ struct CatalogueWindowLogic {
     std::function<void()> catalogueReset; // the list was rebuilt as a whole
 };
 
+// What the items and types windows share: the drop-down command list across the top, the
+// catalogue list filling the rest, and the list's reversed colours while a cut, copy or move
+// waits for its target. The widgets' events go to the window's logic through its
+// CatalogueWindowLogic; the logic's selection and top-line notices come back through
+// showSelection and showTop.
 class CatalogueWindow : public QWidget {
     Q_OBJECT
 
