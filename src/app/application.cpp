@@ -57,7 +57,9 @@ Application::Application(const Services& services)
       listWindow(shoppingList, totals, picking, listEditor, catalogue, settings, limits, regional,
                  flags, reporter, sounds),
       amounts(shoppingList, picking, catalogue, settings, limits, regional, flags, reporter, sounds,
-              input) {
+              input),
+      itemsWindow(catalogue, maintenance, picking, shoppingList, settings, flags, reporter, sounds),
+      typesWindow(catalogue, maintenance, shoppingList, flags, reporter, sounds) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
 }
 

@@ -20,12 +20,14 @@
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
 #include "shopping/amounts_list.h"
+#include "shopping/items_window_commands.h"
 #include "shopping/list_editor.h"
 #include "shopping/list_files.h"
 #include "shopping/list_window_commands.h"
 #include "shopping/picking.h"
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
+#include "shopping/types_window_commands.h"
 
 namespace grocella {
 
@@ -107,6 +109,8 @@ public:
     ListEditor listEditor;
     ListWindowCommands listWindow;
     AmountsList amounts;
+    ItemsWindowCommands itemsWindow;
+    TypesWindowCommands typesWindow;
 
 private:
     // The folder of a -U or -H option when it exists, else the default after a notice.

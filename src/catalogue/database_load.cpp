@@ -26,6 +26,13 @@ std::int16_t Database::load() {
     int unitIndex = 0;
     int widest = -1;
     std::string widestText;
+    // The widest line of the items window, the header and end lines included: the window is
+    // sized to it so that no line is cut.
+    int widestLine = -1;
+    auto measureLine = [&](const std::string& line) {
+        if (m_measure.widthBoundTwips(line) > widestLine)
+            widestLine = std::max(widestLine, m_measure.textWidthTwips(line));
+    };
     std::vector<std::string> sorts; // the single list's items, kept in description order
     bool busy = false;
     auto release = [&] {
@@ -98,6 +105,7 @@ std::int16_t Database::load() {
                 header.kind = ItemKind::TypeHeader;
                 header.description = type.description;
                 catalogue.Items[static_cast<std::size_t>(listIndex)] = header;
+                measureLine(itemsWindowLine(catalogue, listIndex, {}, {}));
             } else if (kind == ItemKind::Item) {
                 // An item before any type has no type to belong to: the file is damaged, and
                 // loading stops there as at a record of unknown kind.
@@ -213,8 +221,14 @@ std::int16_t Database::load() {
     catalogue.LastUnit = static_cast<std::int16_t>(unitIndex);
     catalogue.typesView.selected = catalogue.LastType >= 0 ? 0 : -1;
 
-    if (widest >= 0 && m_observer) {
-        const int itemsWidth = std::min(widest + 300, m_state.ItemsWide);
+    // A load that found nothing to list keeps the window as it was.
+    const bool listed = widest >= 0 || catalogue.LastType >= 0;
+    widestLine = std::max(widestLine, widest);
+    measureLine(m_reporter.MsgText(86));
+    if (catalogue.SingleListMode)
+        measureLine(m_reporter.MsgText(85));
+    if (listed && m_observer) {
+        const int itemsWidth = std::min(widestLine + 300, m_state.ItemsWide);
         m_observer->catalogueWidthsChanged(itemsWidth,
                                            itemsWidth + m_measure.textWidthTwips("001 "));
     }

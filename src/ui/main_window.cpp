@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QStringListModel>
 #include <QStyle>
 
 #include "app/application.h"
@@ -33,15 +32,16 @@
 #include "ui/hint_label.h"
 #include "ui/amounts_window.h"
 #include "ui/items_list_model.h"
+#include "ui/items_window.h"
 #include "ui/list_editor_dialog.h"
 #include "ui/list_window.h"
-#include "ui/list_cursor_view.h"
 #include "ui/main_menus.h"
 #include "ui/picks_list_model.h"
 #include "ui/program_icon.h"
 #include "ui/shopping_list_notifier.h"
 #include "ui/sound_test_menu.h"
 #include "ui/types_list_model.h"
+#include "ui/types_window.h"
 
 // The icons are compiled into the UI library, which is static, so nothing pulls in their
 // registration unless it is called by name (outside any namespace).
@@ -64,16 +64,6 @@ constexpr double kClockShare = 0.15;
 // The property that carries a control's help context for F1.
 constexpr const char* kHelpContextProperty = "helpContext";
 
-QListView* newList(const QString& name, QAbstractItemModel* model) {
-    auto* list = new QListView;
-    list->setObjectName(name);
-    list->setModel(model);
-    // A catalogue at its full 32,767 lines must open and scroll at once.
-    list->setUniformItemSizes(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return list;
-}
-
 } // namespace
 
 MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
@@ -93,10 +83,15 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
 
-    m_itemsList = newList(QStringLiteral("itemsList"), m_itemsModel);
-    m_itemsWindow = addChildWindow(QStringLiteral("itemsWindow"), m_itemsList);
-    m_typesList = newList(QStringLiteral("typesList"), m_typesModel);
-    m_typesWindow = addChildWindow(QStringLiteral("typesWindow"), m_typesList);
+    m_itemsPane = new ItemsWindow(app, m_itemsModel);
+    m_itemsList = m_itemsPane->list();
+    m_itemsWindow = addChildWindow(QStringLiteral("itemsWindow"), m_itemsPane);
+    m_typesPane = new TypesWindow(app, m_typesModel);
+    m_typesWindow = addChildWindow(QStringLiteral("typesWindow"), m_typesPane);
+    for (const CatalogueWindow* pane : {static_cast<CatalogueWindow*>(m_itemsPane),
+                                        static_cast<CatalogueWindow*>(m_typesPane)})
+        connect(pane, &CatalogueWindow::resized, this,
+                [this] { m_commands->RelayoutPending = true; });
     m_shoppingWindow = new ListWindow(app, m_picksModel);
     m_picksWindow = addChildWindow(QStringLiteral("picksWindow"), m_shoppingWindow);
     m_amounts = new AmountsWindow(app);
@@ -127,10 +122,11 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::tickClock);
 
     followNotices();
-    reportChoices();
     m_app.database.setObserver(m_notifier);
     m_app.maintenance.setObserver(m_notifier);
     m_app.picking.setCatalogueObserver(m_notifier);
+    m_app.itemsWindow.setObserver(m_notifier);
+    m_app.typesWindow.setObserver(m_notifier);
     m_app.shoppingList.setObserver(m_listNotifier);
     m_app.reporter.setHintLine(m_hintLabel);
     m_childKeys->setKeyPreview(
@@ -146,6 +142,8 @@ MainWindow::~MainWindow() {
     m_app.database.setObserver(nullptr);
     m_app.maintenance.setObserver(nullptr);
     m_app.picking.setCatalogueObserver(nullptr);
+    m_app.itemsWindow.setObserver(nullptr);
+    m_app.typesWindow.setObserver(nullptr);
     m_app.shoppingList.setObserver(nullptr);
 }
 
@@ -168,14 +166,12 @@ void MainWindow::followNotices() {
             &FollowingListModel::lineRemoved);
     connect(catalogue, &CatalogueNotifier::typesChanged, m_typesModel,
             &FollowingListModel::lineChanged);
-    connect(catalogue, &CatalogueNotifier::itemsSelected, this,
-            [this](int row) { showCursorSelection(m_itemsList, row); });
-    connect(catalogue, &CatalogueNotifier::typesSelected, this,
-            [this](int row) { showCursorSelection(m_typesList, row); });
-    connect(catalogue, &CatalogueNotifier::itemsTop, this,
-            [this](int row) { showCursorTop(m_itemsList, row); });
-    connect(catalogue, &CatalogueNotifier::typesTop, this,
-            [this](int row) { showCursorTop(m_typesList, row); });
+    connect(catalogue, &CatalogueNotifier::itemsSelected, m_itemsPane,
+            &CatalogueWindow::showSelection);
+    connect(catalogue, &CatalogueNotifier::typesSelected, m_typesPane,
+            &CatalogueWindow::showSelection);
+    connect(catalogue, &CatalogueNotifier::itemsTop, m_itemsPane, &CatalogueWindow::showTop);
+    connect(catalogue, &CatalogueNotifier::typesTop, m_typesPane, &CatalogueWindow::showTop);
 
     const ShoppingListNotifier* list = m_listNotifier;
     connect(list, &ShoppingListNotifier::reset, m_picksModel, &PicksListModel::resetFromList);
@@ -208,18 +204,6 @@ void MainWindow::traceKey(QMdiSubWindow* window, const QKeyEvent& key) {
     m_app.reporter.HINT(windowKeyTrace(name, virtualKeyCode(key.key()), shifted,
                                        control ? control->objectName().toStdString() : "",
                                        position));
-}
-
-void MainWindow::reportChoices() {
-    // Signals blocked while a notice is shown, so only the user's moves arrive here.
-    connect(m_itemsList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                m_app.catalogue.itemsView.selected = current.row();
-            });
-    connect(m_typesList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                m_app.catalogue.typesView.selected = current.row();
-            });
 }
 
 QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QWidget* content) {
@@ -308,6 +292,8 @@ void MainWindow::load() {
     m_amountsWindow->setWindowTitle(fromCp1252(reporter.MsgText(256)));
     // The models read the texts of the single list's header and end lines.
     m_itemsModel->resetFromCatalogue();
+    m_itemsPane->load();
+    m_typesPane->load();
     m_shoppingWindow->load();
     m_amounts->load();
     fillMarkets();
@@ -427,18 +413,34 @@ void MainWindow::sendHelpKey() {
 
 void MainWindow::showChildWindow(int place) {
     QMdiSubWindow* window = m_amountsWindow;
-    if (place <= ChildPlace::ItemCmds)
+    QWidget* focus = m_amounts->list();
+    switch (place) {
+    case ChildPlace::ItemsList:
+    case ChildPlace::ItemCmds:
         window = m_itemsWindow;
-    else if (place <= ChildPlace::TypeCmds)
+        focus = place == ChildPlace::ItemsList ? static_cast<QWidget*>(m_itemsPane->list())
+                                               : m_itemsPane->commands();
+        break;
+    case ChildPlace::TypesList:
+    case ChildPlace::TypeCmds:
         window = m_typesWindow;
-    else if (place <= ChildPlace::PickCmds)
+        focus = place == ChildPlace::TypesList ? static_cast<QWidget*>(m_typesPane->list())
+                                               : m_typesPane->commands();
+        break;
+    case ChildPlace::PicksList:
+    case ChildPlace::PickCmds:
         window = m_picksWindow;
+        focus = place == ChildPlace::PicksList ? static_cast<QWidget*>(m_shoppingWindow->list())
+                                               : m_shoppingWindow->commands();
+        break;
+    default:
+        break;
+    }
     if (window->isMinimized())
         window->showNormal();
     window->show();
     m_mdiArea->setActiveSubWindow(window);
-    // The command boxes join the child windows later; until then the list takes the focus.
-    window->widget()->setFocus();
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showAbout(const std::string& caption) {

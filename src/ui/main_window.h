@@ -14,7 +14,6 @@ class QListView;
 class QMdiArea;
 class QMdiSubWindow;
 class QScrollBar;
-class QStringListModel;
 
 namespace grocella {
 
@@ -30,6 +29,8 @@ class PicksListModel;
 class ShoppingListNotifier;
 class Help;
 class HintLabel;
+class ItemsWindow;
+class TypesWindow;
 class ItemsListModel;
 class MainMenus;
 class SoundTestMenu;
@@ -79,8 +80,6 @@ private:
     void totalShown(const std::string& text);
     // The models and views follow the catalogue's and the list's notices.
     void followNotices();
-    // The user's choice of a line in a list becomes the core's selection.
-    void reportChoices();
     // The key trace of trace level 2: window name, key code, shift state, control, position.
     void traceKey(QMdiSubWindow* window, const QKeyEvent& key);
 
@@ -112,7 +111,8 @@ private:
 
     QMdiArea* m_mdiArea;
     QListView* m_itemsList;
-    QListView* m_typesList;
+    ItemsWindow* m_itemsPane;
+    TypesWindow* m_typesPane;
     ListWindow* m_shoppingWindow;
     AmountsWindow* m_amounts;
     ListEditorDialog* m_listEditor;

@@ -90,8 +90,9 @@ TEST_F(DatabaseTest, LoadsHandMadeFileIntoTheTables) {
     EXPECT_TRUE(hinted("1.30 m108Dec0126m801015"));
     EXPECT_TRUE(hinted("m88 98/ 290/ 47"));
     EXPECT_TRUE(hinted("m122Bananasm87 840"));
-    EXPECT_EQ(observer.itemsWidth, 840 + 300);
-    EXPECT_EQ(observer.picksWidth, 840 + 300 + 480);
+    // The window is as wide as its widest line, "***PRODUCE***", and 300 twips more.
+    EXPECT_EQ(observer.itemsWidth, 1560 + 300);
+    EXPECT_EQ(observer.picksWidth, 1560 + 300 + 480);
     EXPECT_GE(observer.resets, 1);
 }
 
@@ -111,7 +112,9 @@ TEST_F(DatabaseTest, TraceLevelTwoLogsEveryRecordTheLoadReads) {
 class UnevenMeasure final : public TextMeasure {
 public:
     int textWidthTwips(const std::string& text) const override {
-        ++measured;
+        // Only the descriptions count; the header and end lines are measured once each.
+        if (text.find('*') == std::string::npos)
+            ++measured;
         return width(text);
     }
     int widthBoundTwips(std::string_view text) const override { return width(text) + 150; }
@@ -139,13 +142,15 @@ TEST_F(DatabaseTest, TheWidestDescriptionIsFoundMeasuringOnlyThoseThatCouldBeWid
     }
     writeFile(dbPath(), bytes + join({unitRec(""), unitRec("", 'E')}));
 
+    library.set(86, "***END***");
     UnevenMeasure uneven;
     Database reader{catalogue, state, reporter, sounds, files, clock, uneven, pointer};
     reader.setObserver(&observer);
     ASSERT_EQ(reader.DbCtl(DB_LOAD), 0);
     EXPECT_EQ(widestName, "WWi");
     EXPECT_TRUE(hinted("m122" + widestName + "m87" + " " + std::to_string(widest)));
-    EXPECT_EQ(observer.itemsWidth, widest + 300);
+    // The type's header line is wider still.
+    EXPECT_EQ(observer.itemsWidth, UnevenMeasure::width("***MIXED***") + 300);
     EXPECT_LT(uneven.measured, static_cast<int>(std::size(names)));
 }
 
@@ -160,6 +165,36 @@ TEST_F(DatabaseTest, TypesWithoutItemsSurviveAnUpdateAndAReload) {
     ASSERT_EQ(database.DbCtl(DB_LOAD), 0);
     EXPECT_EQ(catalogue.LastType, 1);
     EXPECT_EQ(catalogue.Types[1].aislea, 5);
+}
+
+TEST_F(DatabaseTest, ItemsWindowWidthCoversEveryLineInBothModes) {
+    struct Case {
+        bool singleList;
+        std::string endText;
+        std::string listHeaderText;
+        int widestLine; // in characters
+    };
+    const Case cases[] = {
+        {false, "m86", "m85", 13},                    // ***PRODUCE***
+        {false, "***END OF THE LIST***", "m85", 21},  // the end line
+        {true, "m86", "m85", 7},                      // Bananas: no type header lines
+        {true, "m86", "***ALL ITEMS IN ONE LIST***", 27},
+    };
+    state.ItemsWide = 10000;
+    for (const Case& c : cases) {
+        library.set(86, c.endText);
+        library.set(85, c.listHeaderText);
+        catalogue.SingleListMode = c.singleList;
+        loadSample();
+        EXPECT_EQ(observer.itemsWidth, c.widestLine * 120 + 300)
+            << c.singleList << " " << c.endText << " " << c.listHeaderText;
+    }
+}
+
+TEST_F(DatabaseTest, ALoadThatListsNothingKeepsTheItemsWindowWidth) {
+    writeFile(dbPath(), join({header("A", "B", 0, 0, 1), unitRec(""), unitRec("", 'E')}));
+    database.DbCtl(DB_LOAD);
+    EXPECT_EQ(observer.itemsWidth, -1);
 }
 
 TEST_F(DatabaseTest, ItemsWindowWidthIsCappedByItemsWide) {

@@ -180,7 +180,8 @@ private slots:
         QSignalSpy removed(items->model(), &QAbstractItemModel::rowsRemoved);
 
         // The user's choice is the core's selection, and a find starts there and shows its hit.
-        items->setCurrentIndex(items->model()->index(2, 0));
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                          items->visualRect(items->model()->index(2, 0)).center());
         QCOMPARE(program.app.catalogue.itemsView.selected, 2);
         program.prompts.inputs.push_back("apples");
         program.app.picking.FindItem(FIND_FIRST);
@@ -259,15 +260,18 @@ private slots:
         QCOMPARE(lines(types), (QStringList{QStringLiteral("Dairy"), QStringLiteral("Produce")}));
     }
 
-    void itemsWindowTakesTheWidthOfTheLongestItem() {
-        // Six characters of 120 twips and 300 twips to spare, inside the frames and the list's
-        // scroll bar.
+    void itemsWindowTakesTheWidthOfTheLongestLine() {
+        // The end line's characters of 120 twips (it is wider than any item or header line) and
+        // 300 twips to spare, inside the frames and the list's scroll bar.
         const auto* items = m_program->window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
         const auto* list = m_program->window.findChild<QListView*>(u"itemsList"_qs);
         const int decoration = 2 * (list->frameWidth() + items->style()->pixelMetric(
                                                              QStyle::PM_MdiSubWindowFrameWidth)) +
                                items->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const int expected = qRound((6 * 120 + 300) * items->logicalDpiX() / 1440.0) + decoration;
+        const auto endLine = static_cast<int>(m_program->message(86).size());
+        QVERIFY(endLine > 13); // ***PRODUCE***
+        const int expected =
+            qRound((endLine * 120 + 300) * items->logicalDpiX() / 1440.0) + decoration;
         QCOMPARE(items->width(), expected);
     }
 
