@@ -34,7 +34,7 @@ AmountsWindow::AmountsWindow(Application& app, QWidget* parent)
       m_amount(newLabel(QStringLiteral("AmntCurBox"), this)),
       m_total(newLabel(QStringLiteral("TotalBox"), this)),
       m_market(newLabel(QStringLiteral("MktName"), this)) {
-    setObjectName(QStringLiteral("amountsWindow"));
+    setObjectName(QStringLiteral("amountsPane"));
     m_list->setObjectName(QStringLiteral("amountsList"));
     m_list->setModel(m_model);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);

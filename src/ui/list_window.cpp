@@ -28,7 +28,7 @@ bool isEnter(const QKeyEvent* event) {
 
 ListWindow::ListWindow(Application& app, QAbstractItemModel* model, QWidget* parent)
     : QWidget(parent), m_app(app), m_commands(new QComboBox(this)), m_list(new QListView(this)) {
-    setObjectName(QStringLiteral("listWindow"));
+    setObjectName(QStringLiteral("picksPane"));
     m_commands->setObjectName(QStringLiteral("comboPicks"));
     m_list->setObjectName(QStringLiteral("picksList"));
     m_list->setModel(model);

@@ -6,7 +6,7 @@ namespace grocella {
 
 class ShoppingList;
 
-// The shopping-list window's list: each entry's line shown whole.
+// The shopping-list window's list: each entry's quantity, description and comment.
 class PicksListModel final : public FollowingListModel {
     Q_OBJECT
 

@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -223,6 +227,70 @@ private slots:
         program.window.commandStateChanged();
         QTest::keyClick(types, Qt::Key_Up);
         QCOMPARE(program.hint(), u"  Types KeyDown  40 Shifted typesList 0"_qs);
+    }
+
+    void pickSeeTheCostEditAndSaveTheListThroughTheWindows() {
+        Program& program = *m_program;
+        MainWindow& window = program.window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* items = window.findChild<QListView*>(u"itemsList"_qs);
+        auto* picks = window.findChild<QListView*>(u"picksList"_qs);
+        auto* amounts = window.findChild<QListView*>(u"amountsList"_qs);
+        const auto rowCentre = [](QListView* list, int row) {
+            return list->visualRect(list->model()->index(row, 0)).center();
+        };
+        program.action(u"actionPrintUsePrices"_qs)->trigger();
+
+        // A double click on Milk picks it with the quantity of the amounts list, 1.00.
+        // (A double click as the window system delivers it: click, double click, release.)
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, rowCentre(items, 1));
+        QTest::mouseDClick(items->viewport(), Qt::LeftButton, {}, rowCentre(items, 1));
+        QTest::mouseRelease(items->viewport(), Qt::LeftButton, {}, rowCentre(items, 1));
+        QCOMPARE(lines(picks), QStringList{u"1.00   Milk"_qs});
+
+        // 2.00 chosen in the amounts list, Apples selected, Alt+P there presses Pick.
+        QTest::mouseClick(amounts->viewport(), Qt::LeftButton, {}, rowCentre(amounts, 2));
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, rowCentre(items, 4));
+        amounts->setFocus();
+        window.findChild<QMdiArea*>()->setActiveSubWindow(
+            window.findChild<QMdiSubWindow*>(u"amountsWindow"_qs));
+        QTest::keyClick(amounts, Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(300); // the pressed button's animation
+        QCOMPARE(lines(picks), (QStringList{u"1.00   Milk"_qs, u"2.00   Apples"_qs}));
+        auto* cost = window.findChild<QLabel*>(u"costLabel"_qs);
+        QVERIFY(cost && cost->isVisible());
+        QCOMPARE(cost->text(), u"$3.75"_qs);
+
+        // F4 on the first entry: its quantity to 3, Page Down to the next, Ok.
+        QTest::mouseClick(picks->viewport(), Qt::LeftButton, {}, rowCentre(picks, 0));
+        QTimer::singleShot(0, [] {
+            QWidget* editor = QApplication::activeModalWidget();
+            QVERIFY(editor);
+            auto* quantity = editor->findChild<QLineEdit*>(u"QtyBox"_qs);
+            quantity->selectAll();
+            QTest::keyClicks(quantity, u"3"_qs);
+            QTest::keyClick(quantity, Qt::Key_PageDown);
+            QCOMPARE(editor->findChild<QLabel*>(u"StatusBox"_qs)->text(), u" 2 of 2"_qs);
+            QTest::mouseClick(editor->findChild<QPushButton*>(u"CmdBtn0"_qs), Qt::LeftButton);
+        });
+        QTest::keyClick(&window, Qt::Key_F4);
+        QCOMPARE(program.hint(), u"  Editing ended after 1 changes"_qs);
+        QCOMPARE(cost->text(), u"$6.25"_qs);
+
+        // F3 writes the list: the header, then each entry's 88 characters. (Without a window
+        // manager nothing gives the frame the keyboard back when the editor hides.)
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, Qt::Key_F3);
+        QVERIFY(!window.isVisible());
+        const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
+        const std::string expected =
+            "SLHDRDec222614051.36Dec222614051.36$6.25   $6.50   \r\n"
+            "3.00   Milk" + blanks(26) + " " + blanks(30) + "01001000125002000130\r\n"
+            "2.00   Apples" + blanks(24) + " " + blanks(30) + "01001000125002000130\r\n";
+        QFile list(program.dataDir.filePath(u"SHOPPING.SML"_qs));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(list.readAll().toStdString(), expected);
     }
 
     void showsTheFourChildWindowsSideBySide() {
