@@ -61,6 +61,9 @@ Application::Application(const Services& services)
       itemsWindow(catalogue, maintenance, picking, shoppingList, settings, flags, reporter, sounds),
       typesWindow(catalogue, maintenance, shoppingList, flags, reporter, sounds) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
+    // A type added, deleted, sorted or moved shifts the items' lines, and with them the entry
+    // a pending cut or copy marked: the paste would take the wrong one.
+    typesWindow.changingCatalogue = [this] { itemsWindow.cancelMark(); };
 }
 
 std::string Application::checkedFolder(const std::optional<std::string>& folder,

@@ -42,6 +42,13 @@ std::vector<std::string> ItemsWindowCommands::commandTexts() const {
             r.MsgText(109), r.MsgText(238), "COPY"};
 }
 
+void ItemsWindowCommands::cancelMark() {
+    if (!m_markPending)
+        return;
+    m_markPending = false;
+    m_reporter.HINT(m_reporter.MsgText(245));
+}
+
 void ItemsWindowCommands::runCommand(int k) {
     if (k < Add || k > Copy)
         return;
@@ -56,8 +63,7 @@ void ItemsWindowCommands::runCommand(int k) {
     }
     // Any other command only cancels a cut or copy that waits for its paste.
     if (m_markPending) {
-        m_markPending = false;
-        reporter.HINT(reporter.MsgText(245));
+        cancelMark();
         return;
     }
     if (m_catalogue.SingleListMode) {

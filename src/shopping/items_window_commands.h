@@ -44,6 +44,9 @@ public:
     // The catalogue was rebuilt (a load, a recovery, an import): the marked entry is gone, and
     // with it the pending mark.
     void catalogueReset() { m_markPending = false; }
+    // Another window is about to change the catalogue's lines: a cut or copy waiting for its
+    // paste ends (245), since the entry it marked may move.
+    void cancelMark();
 
     // The user made row the list's selected line (-1 for none).
     void listSelected(int row);

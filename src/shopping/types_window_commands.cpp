@@ -78,6 +78,8 @@ void TypesWindowCommands::runCommand(int k) {
         reporter.HINT(reporter.MsgText(220) + typeDescription(selected) + "'");
         return;
     }
+    if (changingCatalogue)
+        changingCatalogue();
     std::string message;
     m_maintenance.FormType(static_cast<std::int16_t>(k), message);
     reporter.HINT(message);
@@ -100,6 +102,8 @@ void TypesWindowCommands::chooseTarget() {
     m_maintenance.MoveTarget = static_cast<std::int16_t>(target);
     // The moved type is the one chosen at the command, whatever the items window did since.
     m_catalogue.CurType = static_cast<std::int16_t>(m_moving);
+    if (changingCatalogue)
+        changingCatalogue();
     std::string message;
     m_maintenance.FormType(REQ_MOVE, message);
     m_catalogue.typesView.top = i;

@@ -29,6 +29,8 @@ public:
                         const ProgramFlags& flags, Reporter& reporter, SoundEvents& sounds);
 
     void setObserver(CatalogueObserver* observer) { m_observer = observer; }
+    // Called before a command of this window changes the catalogue.
+    std::function<void()> changingCatalogue;
 
     // The texts of the command list, entry 0 first.
     std::vector<std::string> commandTexts() const;

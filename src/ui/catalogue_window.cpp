@@ -121,6 +121,7 @@ void CatalogueWindow::handle(const std::function<void()>& handler) {
     if (handler)
         handler();
     markChanged();
+    emit handled();
 }
 
 void CatalogueWindow::showCommand(int k) {

@@ -61,6 +61,8 @@ public:
 signals:
     // The window took a new size; the frame lays itself out again at its next tick.
     void resized();
+    // An event of the window was handled (a command may have changed the catalogue).
+    void handled();
 
 protected:
     // model's resets are the catalogue's: a rebuilt catalogue ends a pending mark.

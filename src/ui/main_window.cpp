@@ -88,6 +88,8 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     m_itemsWindow = addChildWindow(QStringLiteral("itemsWindow"), m_itemsPane);
     m_typesPane = new TypesWindow(app, m_typesModel);
     m_typesWindow = addChildWindow(QStringLiteral("typesWindow"), m_typesPane);
+    // A types command can end the items window's pending cut or copy.
+    connect(m_typesPane, &CatalogueWindow::handled, m_itemsPane, &CatalogueWindow::markChanged);
     for (const CatalogueWindow* pane : {static_cast<CatalogueWindow*>(m_itemsPane),
                                         static_cast<CatalogueWindow*>(m_typesPane)})
         connect(pane, &CatalogueWindow::resized, this,

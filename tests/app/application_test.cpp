@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -207,6 +208,26 @@ TEST_F(ApplicationTest, ARecoverFromAnEmptyOrMissingBackupThenExitLeavesTheCatal
     EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbase"), database);
     EXPECT_EQ(CoreFixture::readFile(dataFolder() + "dbaseM1"), "");
     EXPECT_FALSE(std::filesystem::exists(dataFolder() + "dbaseM2"));
+}
+
+TEST_F(ApplicationTest, ATypesCommandEndsAPendingCutSoThePasteCannotTakeTheWrongItem) {
+    CoreFixture::writeFile(dataFolder() + "dbase", sampleDatabase());
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    app.itemsWindow.listSelected(9); // Bagels, the last item of the last type
+    app.itemsWindow.runCommand(ItemsWindowCommands::Cut);
+    ASSERT_TRUE(app.itemsWindow.markPending());
+
+    // Sorting the first type's items moves lines; the cut's mark would now be stale.
+    app.typesWindow.listSelected(0);
+    app.typesWindow.runCommand(TypesWindowCommands::Sort);
+    EXPECT_FALSE(app.itemsWindow.markPending());
+    EXPECT_NE(std::find(app.reporter.MsgHistory().begin(), app.reporter.MsgHistory().end(),
+                        app.reporter.MsgText(245)),
+              app.reporter.MsgHistory().end());
+
+    app.itemsWindow.listSelected(1);
+    app.itemsWindow.listReleased();
+    EXPECT_EQ(app.catalogue.LastItem, 10) << "nothing was pasted";
 }
 
 TEST_F(ApplicationTest, AFailedSaveAtExitAsksAndNoKeepsEverythingPending) {
