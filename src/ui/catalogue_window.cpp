@@ -13,6 +13,7 @@
 #include "platform/qt/qt_text.h"
 #include "shopping/command_list.h"
 #include "ui/catalogue_list_view.h"
+#include "ui/list_scrolling.h"
 
 namespace grocella {
 
@@ -94,9 +95,7 @@ void CatalogueWindow::showSelection(int row) {
 }
 
 void CatalogueWindow::showTop(int row) {
-    const QModelIndex index = m_list->model()->index(row, 0);
-    if (index.isValid())
-        m_list->scrollTo(index, QAbstractItemView::PositionAtTop);
+    scrollRowToTop(m_list, row);
 }
 
 void CatalogueWindow::markChanged() {

@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "platform/qt/qt_text.h"
+#include "ui/list_scrolling.h"
 
 namespace grocella {
 
@@ -83,11 +84,8 @@ void ListWindow::showSelection(int row) {
 }
 
 void ListWindow::showTop(int row) {
-    const QModelIndex index = m_list->model()->index(row, 0);
-    if (!index.isValid())
-        return;
     m_applying = true;
-    m_list->scrollTo(index, QAbstractItemView::PositionAtTop);
+    scrollRowToTop(m_list, row);
     m_applying = false;
 }
 
