@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
+#include "catalogue/maintenance.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -18,6 +19,7 @@
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/regional.h"
+#include "settings/startup_limits.h"
 
 namespace grocella::bench {
 
@@ -48,6 +50,9 @@ struct BenchCore {
     FixedPitchMeasure measure;
     NoBusyPointer pointer;
     Database database{catalogue, state, reporter, sounds, files, clock, measure, pointer};
+    StartupLimits limits;
+    Maintenance maintenance{catalogue, database, state, reporter, sounds,
+                            files,     pointer,  flags, limits,   regional};
 };
 
 // The number of types in a generated catalogue of this many entries.

@@ -256,6 +256,54 @@ void BM_SortPicksBaseline(benchmark::State& state) {
     }
 }
 
+// ---- cut and paste -----------------------------------------------------------------------
+
+// An item cut near the top and pasted near the end of the catalogue, then cut and pasted
+// back: the round trip of the items window's Cut command.
+void BM_CutPaste(benchmark::State& state) {
+    auto core = loadedCopy(static_cast<int>(state.range(0)), "cut");
+    Catalogue& catalogue = core->catalogue;
+    Maintenance& maintenance = core->maintenance;
+    std::string message;
+    const auto move = [&](std::int16_t from, std::int16_t to) {
+        maintenance.PendingMode = MODE_MOVE;
+        catalogue.CurItem = from;
+        maintenance.FormItem(REQ_MARK, message);
+        catalogue.CurItem = to;
+        maintenance.FormItem(REQ_PASTE, message);
+    };
+    // The paste places its copy before it removes the original, so a full catalogue has no
+    // room for it: one item goes first.
+    catalogue.CurItem = static_cast<std::int16_t>(catalogue.LastItem - 1);
+    maintenance.MaintItem(MI_DELETE);
+    const auto last = static_cast<std::int16_t>(catalogue.LastItem - 1);
+    const std::string cut(catalogue.Items[2].description.raw());
+    move(2, last);
+    if (std::string(catalogue.Items[static_cast<std::size_t>(last)].description.raw()) != cut) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        state.SkipWithError("the paste did not move the item");
+        return;
+    }
+    move(last, 1);
+    for (auto _ : state) {
+        move(2, last);
+        move(last, 1);
+        benchmark::DoNotOptimize(catalogue.Items.data());
+    }
+}
+
+// The same two moves as plain rotations of the table's entries.
+void BM_CutPasteBaseline(benchmark::State& state) {
+    auto core = loadedCopy(static_cast<int>(state.range(0)), "cut-baseline");
+    std::vector<ItemRec>& items = core->catalogue.Items;
+    const auto last = static_cast<std::size_t>(core->catalogue.LastItem - 1);
+    for (auto _ : state) {
+        std::rotate(items.begin() + 2, items.begin() + 3, items.begin() + last + 1);
+        std::rotate(items.begin() + 2, items.begin() + last, items.begin() + last + 1);
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+
 // Every size, five times over: the ratios take the medians, which a busy machine disturbs
 // least.
 void sizes(benchmark::internal::Benchmark* bench) {
@@ -271,6 +319,8 @@ BENCHMARK(BM_FirstUpdate)->Apply(sizes);
 BENCHMARK(BM_WriteBaseline)->Apply(sizes);
 BENCHMARK(BM_SortPicks)->Apply(sizes);
 BENCHMARK(BM_SortPicksBaseline)->Apply(sizes);
+BENCHMARK(BM_CutPaste)->Apply(sizes);
+BENCHMARK(BM_CutPasteBaseline)->Apply(sizes);
 
 // Keeps each benchmark's median time per iteration as the console shows it.
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -293,7 +343,8 @@ public:
         const Pair pairs[] = {{"load", "BM_Load", "BM_LoadBaseline"},
                               {"write", "BM_Write", "BM_WriteBaseline"},
                               {"first update", "BM_FirstUpdate", "BM_WriteBaseline"},
-                              {"SortPicks", "BM_SortPicks", "BM_SortPicksBaseline"}};
+                              {"SortPicks", "BM_SortPicks", "BM_SortPicksBaseline"},
+                              {"cut and paste", "BM_CutPaste", "BM_CutPasteBaseline"}};
         std::printf("\nRatios to the baselines (median time per iteration):\n");
         for (const Pair& pair : pairs)
             for (const int entries : kSizes) {
