@@ -97,6 +97,8 @@ public:
 
 private:
     std::int16_t load();
+    // The widest of the items window's header and end lines, in twips; -1 for none.
+    int widestOtherLine() const;
     std::int16_t write();
     std::int16_t create(bool keepCounts);
     std::int16_t backup();

@@ -16,6 +16,29 @@
 
 namespace grocella {
 
+int Database::widestOtherLine() const {
+    // The items window is sized so that no line is cut: its header lines and its end line too.
+    // They are measured apart from the items, after the load, so that the loop over the
+    // records stays as small as it is.
+    const Catalogue& catalogue = m_catalogue;
+    int widest = -1;
+    const auto measure = [&](const std::string& line) {
+        if (m_measure.widthBoundTwips(line) > widest)
+            widest = std::max(widest, m_measure.textWidthTwips(line));
+    };
+    measure(m_reporter.MsgText(86));
+    if (catalogue.SingleListMode) {
+        measure(m_reporter.MsgText(85));
+        return widest;
+    }
+    for (int t = 0; t <= catalogue.LastType; ++t) {
+        const int header = catalogue.Types[static_cast<std::size_t>(t)].first - 1;
+        if (header >= 0 && header <= catalogue.LastItem)
+            measure(itemsWindowLine(catalogue, header, {}, {}));
+    }
+    return widest;
+}
+
 std::int16_t Database::load() {
     Catalogue& catalogue = m_catalogue;
     int result = 0;
@@ -26,13 +49,6 @@ std::int16_t Database::load() {
     int unitIndex = 0;
     int widest = -1;
     std::string widestText;
-    // The widest line of the items window, the header and end lines included: the window is
-    // sized to it so that no line is cut.
-    int widestLine = -1;
-    auto measureLine = [&](const std::string& line) {
-        if (m_measure.widthBoundTwips(line) > widestLine)
-            widestLine = std::max(widestLine, m_measure.textWidthTwips(line));
-    };
     std::vector<std::string> sorts; // the single list's items, kept in description order
     bool busy = false;
     auto release = [&] {
@@ -105,7 +121,6 @@ std::int16_t Database::load() {
                 header.kind = ItemKind::TypeHeader;
                 header.description = type.description;
                 catalogue.Items[static_cast<std::size_t>(listIndex)] = header;
-                measureLine(itemsWindowLine(catalogue, listIndex, {}, {}));
             } else if (kind == ItemKind::Item) {
                 // An item before any type has no type to belong to: the file is damaged, and
                 // loading stops there as at a record of unknown kind.
@@ -223,12 +238,9 @@ std::int16_t Database::load() {
 
     // A load that found nothing to list keeps the window as it was.
     const bool listed = widest >= 0 || catalogue.LastType >= 0;
-    widestLine = std::max(widestLine, widest);
-    measureLine(m_reporter.MsgText(86));
-    if (catalogue.SingleListMode)
-        measureLine(m_reporter.MsgText(85));
     if (listed && m_observer) {
-        const int itemsWidth = std::min(widestLine + 300, m_state.ItemsWide);
+        const int itemsWidth =
+            std::min(std::max(widest, widestOtherLine()) + 300, m_state.ItemsWide);
         m_observer->catalogueWidthsChanged(itemsWidth,
                                            itemsWidth + m_measure.textWidthTwips("001 "));
     }
