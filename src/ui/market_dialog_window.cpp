@@ -215,8 +215,11 @@ bool MarketDialogWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusOut:
         if (watched == m_help) {
-            m_dialog.helpButtonLeft();
-            followFocusRequest();
+            // Once the focus has moved on: a focus change while one is running goes astray.
+            QTimer::singleShot(0, this, [this] {
+                m_dialog.helpButtonLeft();
+                followFocusRequest();
+            });
         }
         break;
     default:
