@@ -45,7 +45,7 @@ struct MarketDialogTest : ShoppingFixture, ::testing::Test {
 
     RecordingHelp help;
     std::string shownName = "Fresh Foods";
-    MarketDialog dialog{catalogue, settings, list,  totals, database,
+    MarketDialog dialog{catalogue, settings, list, totals,   database,
                         reporter,  sounds,   help, shownName};
     int marketsTaken = 0;
 };
@@ -54,8 +54,7 @@ TEST_F(MarketDialogTest, OpeningShowsBothNamesWithTheCurrentMarketSelectedAndInT
     for (const int market : {0, 1}) {
         settings.CurMarket = static_cast<std::int16_t>(market);
         dialog.open();
-        EXPECT_EQ(dialog.MktList,
-                  (std::array<std::string, 2>{"Fresh Foods", "Corner Market"}));
+        EXPECT_EQ(dialog.MktList, (std::array<std::string, 2>{"Fresh Foods", "Corner Market"}));
         EXPECT_EQ(dialog.MktListSelected, market);
         EXPECT_EQ(dialog.tempMkt, market);
         EXPECT_EQ(dialog.TextBox, catalogue.MarketNames[static_cast<std::size_t>(market)]);
@@ -89,8 +88,7 @@ TEST_F(MarketDialogTest, MarketTwoSelectedRenamedAndTakenIsCurrentEverywhereWith
 
     dialog.ok();
     EXPECT_EQ(settings.CurMarket, 1);
-    EXPECT_EQ(catalogue.MarketNames,
-              (std::array<std::string, 2>{"Fresh Foods", "Big Market"}));
+    EXPECT_EQ(catalogue.MarketNames, (std::array<std::string, 2>{"Fresh Foods", "Big Market"}));
     EXPECT_EQ(shownName, "Big Market");
     EXPECT_FALSE(list.ListSorted);
     EXPECT_EQ(marketsTaken, 1);
@@ -134,8 +132,8 @@ TEST_F(MarketDialogTest, OkClearsTheSortOrderAndRecomputesWhenTheShownNameChange
          "Corner Market", false, true},
         {"the current market renamed", [](auto& t) { t.rename(0, "Fresh"); }, true, 0, "Fresh",
          false, true},
-        {"prices off", [](auto& t) { t.rename(1, "Corner Market"); }, false, 1,
-         "Corner Market", false, false},
+        {"prices off", [](auto& t) { t.rename(1, "Corner Market"); }, false, 1, "Corner Market",
+         false, false},
         {"the other renamed, the current one taken back",
          [](auto& t) {
              t.rename(1, "Big Market");
@@ -168,8 +166,7 @@ TEST_F(MarketDialogTest, CancelTakesNothingOverAndTheNextOpeningStartsAfresh) {
     sound.played.clear();
     dialog.cancel();
     EXPECT_EQ(settings.CurMarket, 1);
-    EXPECT_EQ(catalogue.MarketNames,
-              (std::array<std::string, 2>{"Fresh Foods", "Corner Market"}));
+    EXPECT_EQ(catalogue.MarketNames, (std::array<std::string, 2>{"Fresh Foods", "Corner Market"}));
     EXPECT_EQ(shownName, "Corner Market");
     EXPECT_TRUE(list.ListSorted);
     EXPECT_EQ(marketsTaken, 0);

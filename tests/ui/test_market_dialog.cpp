@@ -97,6 +97,7 @@ void inMarketDialog(Program& program, std::function<void(QDialog*)> user) {
         QVERIFY(dialog);
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
         user(dialog);
         if (dialog->isVisible())
             dialog->reject();
@@ -127,7 +128,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), u"Select Market"_qs);
             auto* list = child<QListWidget>(dialog, u"MktList"_qs);
             auto* name = child<QLineEdit>(dialog, u"TextBox"_qs);
-            QTRY_COMPARE(QApplication::focusWidget(), list);
+            QCOMPARE(QApplication::focusWidget(), list);
             QCOMPARE(list->item(1)->text(), u"Corner Market"_qs);
             QCOMPARE(list->currentRow(), 0);
             QCOMPARE(name->text(), u"Fresh Foods"_qs);
@@ -213,7 +214,7 @@ private slots:
             auto* help = child<QPushButton>(dialog, u"CmdHelp"_qs);
             QTest::mouseClick(help, Qt::LeftButton);
             // Leaving the Help button gives the list the focus back.
-            QTest::keyClick(help, Qt::Key_Tab);
+            QTest::keyClick(help, Qt::Key_Backtab, Qt::ShiftModifier);
             QTRY_COMPARE(QApplication::focusWidget(), list);
 
             for (QWidget* control : dialog->findChildren<QWidget*>()) {
