@@ -19,9 +19,6 @@ namespace grocella {
 
 namespace {
 
-// The help topic of the dialog, for F1 on the frame's side.
-constexpr int kMarketHelpContext = 440;
-
 // Light grey behind black text on every control, whatever the desktop's theme.
 QPalette greyPalette(QPalette colours) {
     const QColor lightGrey(192, 192, 192);
@@ -50,7 +47,6 @@ MarketDialogWindow::MarketDialogWindow(MarketDialog& dialog, QWidget* parent)
     setObjectName(QStringLiteral("GMarket"));
     setWindowTitle(fromCp1252(texts.caption));
     setModal(true);
-    setProperty("helpContext", kMarketHelpContext);
 
     m_list->setObjectName(QStringLiteral("MktList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
