@@ -48,8 +48,15 @@ bool isBetween(C command, C first, C last) {
 
 MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTestPopup& popup)
     : m_app(app), m_help(help), m_view(view),
-      m_soundMenu(app.sounds, app.reporter, app.flags, popup) {
+      m_soundMenu(app.sounds, app.reporter, app.flags, popup),
+      m_marketDialog(app.catalogue, app.settings, app.shoppingList, app.totals, app.database,
+                     app.reporter, app.sounds, help, MktName) {
     m_app.picking.developerMenusOpened = [this] { m_view.commandStateChanged(); };
+    // The market selector shows the names and the market the dialog took over.
+    m_marketDialog.marketsTaken = [this] {
+        m_view.showMarketSelection(m_app.settings.CurMarket);
+        m_view.commandStateChanged();
+    };
     m_app.listFiles.recentFilesChanged = [this] { m_view.commandStateChanged(); };
 }
 
@@ -212,8 +219,7 @@ void MainCommands::run(MenuCommand command) {
         notAvailable(command, "Printer setup is not available yet.");
         break;
     case C::PrintSelectMarket:
-        notAvailable(command, "The market dialog is not available yet. Choose the market on the "
-                              "button bar.");
+        selectMarket();
         break;
     case C::PrintUsePrices:
         usePrices();
@@ -416,6 +422,13 @@ void MainCommands::marketSelectorKey(bool enter, int market) {
 void MainCommands::marketChosen(int market) {
     if (AllowMarketClick)
         applyMarket(market);
+}
+
+void MainCommands::selectMarket() {
+    if (showsDescription(C::PrintSelectMarket))
+        return;
+    m_marketDialog.open();
+    m_view.showMarketDialog();
 }
 
 void MainCommands::applyMarket(int market) {

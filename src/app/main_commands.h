@@ -4,6 +4,7 @@
 
 #include "app/menu_table.h"
 #include "app/sound_menu.h"
+#include "shopping/market_dialog.h"
 
 namespace grocella {
 
@@ -54,6 +55,9 @@ public:
     // Shows the entry editor modally on the entry ListEditor::EditList loaded; returns when
     // the user has ended it.
     virtual void showListEditor() = 0;
+    // Shows the market dialog modally on the markets MarketDialog::open filled in; returns
+    // when the user has ended it.
+    virtual void showMarketDialog() = 0;
 };
 
 // The commands of the main window: its menus, buttons, market selector, cost label and clock.
@@ -108,6 +112,7 @@ public:
     std::string description(MenuCommand command) const;
 
     SoundMenu& soundMenu() { return m_soundMenu; }
+    MarketDialog& marketDialog() { return m_marketDialog; }
 
     bool AllowMarketClick = false;
     // Set after a font change: the next clock tick lays the frame out again.
@@ -124,6 +129,7 @@ private:
     void showButtonBar();
     void usePrices();
     void applyMarket(int market);
+    void selectMarket();
     void makeIniFile();
     void clearItems();
     void toggle(bool& flag);
@@ -132,6 +138,7 @@ private:
     Help& m_help;
     MainView& m_view;
     SoundMenu m_soundMenu;
+    MarketDialog m_marketDialog;
 };
 
 } // namespace grocella

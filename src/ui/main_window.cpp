@@ -36,6 +36,7 @@
 #include "ui/list_editor_dialog.h"
 #include "ui/list_window.h"
 #include "ui/main_menus.h"
+#include "ui/market_dialog_window.h"
 #include "ui/picks_list_model.h"
 #include "ui/program_icon.h"
 #include "ui/shopping_list_notifier.h"
@@ -147,6 +148,8 @@ MainWindow::~MainWindow() {
     m_app.itemsWindow.setObserver(nullptr);
     m_app.typesWindow.setObserver(nullptr);
     m_app.shoppingList.setObserver(nullptr);
+    // The market dialog works on the commands' state, which goes before the window's children.
+    delete m_marketDialog;
 }
 
 void MainWindow::followNotices() {
@@ -471,6 +474,13 @@ void MainWindow::totalShown(const std::string& text) {
 
 void MainWindow::showListEditor() {
     m_listEditor->showEditor();
+}
+
+void MainWindow::showMarketDialog() {
+    // Made once and afterwards only shown and hidden, so it keeps its place.
+    if (!m_marketDialog)
+        m_marketDialog = new MarketDialogWindow(m_commands->marketDialog(), this);
+    m_marketDialog->showDialog();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

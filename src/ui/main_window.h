@@ -20,6 +20,7 @@ namespace grocella {
 class AboutWindow;
 class AmountsWindow;
 class ListEditorDialog;
+class MarketDialogWindow;
 class ListWindow;
 class Application;
 class ButtonBar;
@@ -68,6 +69,7 @@ public:
     void closeByProgram() override;
     void showMarketSelection(int market) override;
     void showListEditor() override;
+    void showMarketDialog() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,6 +118,7 @@ private:
     ListWindow* m_shoppingWindow;
     AmountsWindow* m_amounts;
     ListEditorDialog* m_listEditor;
+    MarketDialogWindow* m_marketDialog = nullptr; // made when first opened
     ChildWindowKeys* m_childKeys;
     QMdiSubWindow* m_itemsWindow;
     QMdiSubWindow* m_typesWindow;

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -43,7 +44,14 @@ public:
         notices.push_back("market " + std::to_string(market));
     }
     void showListEditor() override { notices.push_back("list editor"); }
+    void showMarketDialog() override {
+        notices.push_back("market dialog");
+        if (marketDialogUser)
+            marketDialogUser();
+    }
     int refreshes = 0;
+    // What the user does in the market dialog while it is shown.
+    std::function<void()> marketDialogUser;
     std::vector<std::string> notices;
 };
 
@@ -237,6 +245,31 @@ TEST_F(MainCommandsTest, AChangeOfMarketRecomputesTheTotalsOnlyWhilePricesAreUse
     EXPECT_EQ(app.shoppingList.TotalMkt1, 24900);
     EXPECT_EQ(app.shoppingList.TotalMkt2, 23900);
     EXPECT_EQ(app.shoppingList.totalText(), "$2.49");
+}
+
+TEST_F(MainCommandsTest, SelectMarketShowsTheDialogAndItsOkShowsTheMarketInTheSelector) {
+    app.catalogue.MarketNames[0] = "Edited before"; // the dialog opens on the names as held
+    view.marketDialogUser = [this] {
+        MarketDialog& dialog = commands.marketDialog();
+        EXPECT_EQ(dialog.MktList[0], "Edited before");
+        dialog.listSelected(1);
+        dialog.select();
+        dialog.TextBox = "Big Market";
+        dialog.changeName();
+        dialog.ok();
+    };
+    commands.run(C::PrintSelectMarket);
+    EXPECT_EQ(view.notices, (std::vector<std::string>{"market dialog", "market 1"}));
+    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(app.settings.CurMarket, 1);
+    EXPECT_EQ(commands.MktName, "Big Market");
+    EXPECT_EQ(lastHint(), text(267) + "Big Market");
+
+    // Cancelled, the selector is not touched.
+    view.notices.clear();
+    view.marketDialogUser = [this] { commands.marketDialog().cancel(); };
+    commands.run(C::PrintSelectMarket);
+    EXPECT_EQ(view.notices, std::vector<std::string>{"market dialog"});
 }
 
 TEST_F(MainCommandsTest, EditTheShoppingListLoadsTheSelectedEntryAndShowsTheEditor) {
