@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
 #include "platform/help.h"
+#include "platform/trim.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/settings.h"
@@ -15,6 +16,8 @@ namespace {
 
 // The dialog's help topic, the one of its menu command.
 constexpr int kMarketHelpContext = 440;
+// The characters of a market name that the catalogue file keeps.
+constexpr std::size_t kMarketNameWidth = 29;
 
 // The notices of the dialog, each followed by a market's name.
 constexpr int kMarketTaken = 267;
@@ -65,6 +68,9 @@ void MarketDialog::textBoxFocused() {
 }
 
 void MarketDialog::changeName() {
+    // The catalogue file keeps 29 characters of a name; a longer one would come back cut at the
+    // next start, so it is cut here, where the user sees it.
+    TextBox = trimTrailingBlanks(std::string_view(TextBox).substr(0, kMarketNameWidth));
     MktList[static_cast<std::size_t>(tempMkt)] = TextBox;
     m_reporter.HINT(m_reporter.MsgText(kNameChanged) + TextBox);
     m_focus = MarketFocus::Next;

@@ -64,6 +64,7 @@ MarketDialogWindow::MarketDialogWindow(MarketDialog& dialog, QWidget* parent)
     });
 
     m_textBox->setObjectName(QStringLiteral("TextBox"));
+    m_textBox->setMaxLength(29); // what the catalogue file keeps of a name
     m_textBox->installEventFilter(this);
     connect(m_textBox, &QLineEdit::textEdited, this,
             [this](const QString& typed) { m_dialog.TextBox = toCp1252(typed); });

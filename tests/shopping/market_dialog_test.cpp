@@ -98,6 +98,12 @@ TEST_F(MarketDialogTest, MarketTwoSelectedRenamedAndTakenIsCurrentEverywhereWith
     EXPECT_EQ(lastHint(), "m267Big Market");
 }
 
+TEST_F(MarketDialogTest, ANameIsCutToTheTwentyNineCharactersTheCatalogueFileKeeps) {
+    rename(1, "The Very Big Market On Main Street");
+    EXPECT_EQ(dialog.MktList[1], "The Very Big Market On Main S");
+    EXPECT_EQ(dialog.TextBox, dialog.MktList[1]);
+}
+
 TEST_F(MarketDialogTest, RenamedMarketsReachTheCatalogueFileForTheNextStart) {
     rename(0, "Acme");
     dialog.ok();
