@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <string_view>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_dialogs.h"
@@ -35,7 +36,7 @@ constexpr int kPageUpKey = 33;
 constexpr int kPageDownKey = 34;
 
 constexpr std::size_t kDescriptionWidth = 30;
-const std::string kBlankAbbreviation = "    ";
+constexpr std::string_view kBlankAbbreviation = "    ";
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;

@@ -192,8 +192,8 @@ QLineEdit* TypeDialogWindow::boxOf(TypeField field) const {
 }
 
 TypeField TypeDialogWindow::fieldOf(const QObject* watched) const {
-    for (const TypeField field : {TypeField::DescBox, TypeField::AbbrevBox, TypeField::AisleaBox,
-                                  TypeField::AislebBox})
+    for (const TypeField field :
+         {TypeField::DescBox, TypeField::AbbrevBox, TypeField::AisleaBox, TypeField::AislebBox})
         if (watched == boxOf(field))
             return field;
     return TypeField::None;

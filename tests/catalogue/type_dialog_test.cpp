@@ -125,7 +125,7 @@ struct AbbrevCase {
 TEST_F(TypeDialogTest, ABlankAbbreviationTakesTheDescriptionWhenEntered) {
     const AbbrevCase cases[] = {
         {"    ", "Deli counter", "DELI"}, {"    ", "Ab", "AB  "}, {"    ", " ", "    "},
-        {"XY  ", "Deli", "XY  "},       {"   ", "Deli", "   "},
+        {"XY  ", "Deli", "XY  "},         {"   ", "Deli", "   "},
     };
     for (const AbbrevCase& c : cases) {
         dialog.AbbrevBox = c.abbreviation;
@@ -143,8 +143,8 @@ struct LeaveCase {
     bool kept;
     std::string shown;
     std::string notice; // "" when none
-    int flags;         // as the box shows them
-    std::string sound; // the last one heard
+    int flags;          // as the box shows them
+    std::string sound;  // the last one heard
 };
 
 TEST_F(TypeDialogTest, LeavingABoxChecksAndCorrectsItsText) {
@@ -287,8 +287,8 @@ struct CancelCase {
 
 TEST_F(TypeDialogTest, CancelSummarisesWhatWasSaved) {
     const CancelCase cases[] = {
-        {MI_ADD, 0, "No Adds Made"},         {MI_ADD, 1, "Added 1 Type"},
-        {MI_ADD, 2, "Added 2m83"},           {MI_CHANGE, 0, "No Changes Made"},
+        {MI_ADD, 0, "No Adds Made"},        {MI_ADD, 1, "Added 1 Type"},
+        {MI_ADD, 2, "Added 2m83"},          {MI_CHANGE, 0, "No Changes Made"},
         {MI_CHANGE, 1, "Processed 1 Type"}, {MI_CHANGE, 12, "Processed 12m83"},
     };
     for (const CancelCase& c : cases) {
