@@ -44,8 +44,9 @@ public:
     // text.
     bool lostFocus(TypeField field);
 
-    // The buttons: 0 Ok (save, then the next type), 1 Cancel; 10 to 13 save and step to the
-    // first, previous, next or last type. Help (2) is the window's: it opens helpContext.
+    // The buttons: 0 Ok (save, then the next type), 1 Cancel; 10 to 13 save and, in change
+    // mode, step to the first, previous, next or last type (in add mode each is a plain Ok).
+    // Help (2) is the window's: it opens helpContext.
     void CmdBtn(int index);
 
     // A key pressed (its virtual-key code: Enter 13, Page Up 33, Page Down 34), and a
