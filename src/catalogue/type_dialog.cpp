@@ -149,7 +149,7 @@ void TypeDialog::ok(int step) {
     if (!lostFocus(focused))
         return;
     if (isBlank(DescBox)) {
-        m_reporter.MyMsgOut("There is no descripton", MsgFlags::Ok);
+        m_reporter.MyMsgOut("There is no description", MsgFlags::Ok);
         DescBox = " ";
         requestFocus(TypeField::DescBox);
         return;

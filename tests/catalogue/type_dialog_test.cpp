@@ -193,7 +193,7 @@ TEST_F(TypeDialogTest, OkWithoutADescriptionSavesNothing) {
         EXPECT_EQ(dialog.DescBox, " ");
         EXPECT_EQ(dialog.takeFocusRequest(), TypeField::DescBox);
         ASSERT_EQ(prompts.boxes.size(), 1u);
-        EXPECT_EQ(prompts.boxes[0].text, "There is no descripton");
+        EXPECT_EQ(prompts.boxes[0].text, "There is no description");
     });
     EXPECT_EQ(message, "No Adds Made");
     EXPECT_EQ(changedSince(before), "");
