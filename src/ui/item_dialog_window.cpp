@@ -373,10 +373,12 @@ void ItemDialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Centred over the main window the first time; after that it opens where it was left.
     if (!m_placed) {
+        QRect place = frameGeometry();
         if (const QWidget* owner = parentWidget())
-            move(owner->window()->frameGeometry().center() - rect().center());
+            place.moveCenter(owner->window()->frameGeometry().center());
         else if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+            place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
         m_placed = true;
     }
     followFocusRequest();
