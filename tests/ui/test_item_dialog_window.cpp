@@ -278,6 +278,38 @@ private slots:
         QCOMPARE(core.app.catalogue.LastUnit, std::int16_t(3));
     }
 
+    void starCopiesTheFirstMarketAndAClickedOkWaitsForARefusedPrice() {
+        Core& core = *m_core;
+        whenShown([&core](ItemDialogWindow* dialog) {
+            QTest::keyClicks(focusedBox(dialog, "DescBox"), QStringLiteral("Cheese"));
+            QTest::keyClick(child<QLineEdit>(dialog, "DescBox"), Qt::Key_Tab);
+            QTest::keyClick(child<QComboBox>(dialog, "MeasBox"), Qt::Key_Tab);
+            QTest::keyClicks(focusedBox(dialog, "AisleaBox"), QStringLiteral("6"));
+            QTest::keyClick(child<QLineEdit>(dialog, "AisleaBox"), Qt::Key_Tab);
+            QTest::keyClicks(focusedBox(dialog, "AislebBox"), QStringLiteral("*"));
+            QCOMPARE(child<QLineEdit>(dialog, "AislebBox")->text(), QStringLiteral("6"));
+            QTest::keyClick(focusedBox(dialog, "PriceBox"), Qt::Key_Tab);
+            QLineEdit* price2 = focusedBox(dialog, "Price2Box");
+            QTRY_COMPARE(price2->text(), QStringLiteral("1.00"));
+            QTest::keyClicks(price2, QStringLiteral("500"));
+            QTest::mouseClick(child<QPushButton>(dialog, "CmdBtn0"), Qt::LeftButton);
+            QTRY_COMPARE(core.prompts.boxes.size(), std::size_t(1));
+            QCOMPARE(core.prompts.boxes[0].text, core.app.reporter.MsgText(471) + ".00" +
+                                                     core.app.reporter.MsgText(204) + "327.67");
+            QLineEdit* refused = focusedBox(dialog, "Price2Box");
+            QCOMPARE(refused->text(), QStringLiteral("1.00"));
+            QCOMPARE(core.app.catalogue.LastItem, std::int16_t(10));
+            QTest::keyClicks(refused, QStringLiteral("2.25"));
+            QTest::mouseClick(child<QPushButton>(dialog, "CmdBtn0"), Qt::LeftButton);
+            QCOMPARE(core.app.catalogue.LastItem, std::int16_t(11));
+        });
+        QCOMPARE(core.formItem(1, REQ_ADD), std::string("Added  1 Item"));
+        const ItemRec& cheese = core.app.catalogue.Items[2];
+        QCOMPARE(cheese.aisleb, std::int16_t(6));
+        QCOMPARE(cheese.price2, std::int16_t(225));
+        QCOMPARE(core.prompts.boxes.size(), std::size_t(1));
+    }
+
 private:
     std::unique_ptr<Core> m_core;
 };
