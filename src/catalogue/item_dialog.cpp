@@ -165,8 +165,8 @@ bool ItemDialog::leaveMeasBox() {
     // A unit name is as long as its field holds; the box shows it as stored.
     const std::string newName = UnitName(trimBlanks(MeasBox)).trimmed();
     // A blank name would make a second blank unit, which the database file cannot keep.
-    const bool changed = !newName.empty() &&
-                         (oldName.empty() ? addUnit(newName) : renameUnit(oldName, newName));
+    const bool changed =
+        !newName.empty() && (oldName.empty() ? addUnit(newName) : renameUnit(oldName, newName));
     if (!changed) {
         showUnitLine(m_lastUnitLine);
         m_focusRequest = ItemField::MeasBox;
@@ -339,8 +339,8 @@ void ItemDialog::showWorkItem() {
 
 void ItemDialog::showStatus() {
     const TypeRec& type = m_maintenance.WorkType;
-    StatusBox = type.description.trimmed() + " Rcd." +
-                leadingSpace(m_catalogue.CurItem - type.first + 1);
+    StatusBox =
+        type.description.trimmed() + " Rcd." + leadingSpace(m_catalogue.CurItem - type.first + 1);
 }
 
 void ItemDialog::cancel() {

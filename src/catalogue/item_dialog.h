@@ -105,8 +105,8 @@ private:
     Reporter& m_reporter;
     SoundEvents& m_sounds;
 
-    int m_lastUnitLine = 0;    // the unit box's line before the user typed over it
-    bool m_unitEdited = false; // text typed into the unit box since it got the focus
+    int m_lastUnitLine = 0;                // the unit box's line before the user typed over it
+    bool m_unitEdited = false;             // text typed into the unit box since it got the focus
     ItemField m_editing = ItemField::None; // the field with the focus, not yet checked
     ItemField m_focusRequest = ItemField::None;
     bool m_closed = false;

@@ -53,8 +53,8 @@ bool leavesForAnotherControl(const QFocusEvent* event) {
 } // namespace
 
 ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
-    : QDialog(parent), m_dialog(app.maintenance, app.catalogue, app.database, app.reporter,
-                                app.sounds) {
+    : QDialog(parent),
+      m_dialog(app.maintenance, app.catalogue, app.database, app.reporter, app.sounds) {
     setObjectName(QStringLiteral("DITEMS"));
     setWindowTitle(QStringLiteral("ITEM Description"));
     setModal(true);
@@ -115,8 +115,8 @@ ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
         static_cast<QVBoxLayout*>(box->layout())->addLayout(grid);
         return box;
     };
-    QGroupBox* aisles = columns(QStringLiteral("&AISLE NUMBERS"), m_store1a, m_store2a,
-                                m_aisleaBox, m_aislebBox);
+    QGroupBox* aisles =
+        columns(QStringLiteral("&AISLE NUMBERS"), m_store1a, m_store2a, m_aisleaBox, m_aislebBox);
     QGroupBox* prices =
         columns(QStringLiteral("&PRICE"), m_store1b, m_store2b, m_priceBox, m_price2Box);
 
@@ -164,8 +164,8 @@ ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
         key->setGeometry(0, 0, 0, 0);
     }
 
-    QWidget* order[] = {m_descBox, m_measBox, m_aisleaBox, m_aislebBox, m_priceBox,
-                        m_price2Box, ok, cancel, help};
+    QWidget* order[] = {m_descBox,   m_measBox, m_aisleaBox, m_aislebBox, m_priceBox,
+                        m_price2Box, ok,        cancel,      help};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     setColours();
@@ -358,9 +358,9 @@ bool ItemDialogWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusOut:
-        if (const ItemField field = fieldOf(watched); field != ItemField::None && !m_movingFocus &&
-                                                      leavesForAnotherControl(
-                                                          static_cast<QFocusEvent*>(event)))
+        if (const ItemField field = fieldOf(watched);
+            field != ItemField::None && !m_movingFocus &&
+            leavesForAnotherControl(static_cast<QFocusEvent*>(event)))
             leaveLater(field);
         break;
     default:

@@ -78,9 +78,8 @@ TEST_F(ItemDialogTest, TheUnitBoxListsTheUnitsOfTheCatalogueLoadedLast) {
         EXPECT_EQ(dialog.MeasBox, "each");
     });
     load(join({header("Jan05260930", "Dec01261015", 1, 1, 3), typeRec("Deli", "DELI", 2, 3, 2, 2),
-               itemRec("Ham", "DELI", 2, 3, 2, 500, 520), marketRec('1', "A"),
-               marketRec('2', "B"), unitRec(""), unitRec("slice"), unitRec("kg"),
-               unitRec("", 'E')}));
+               itemRec("Ham", "DELI", 2, 3, 2, 500, 520), marketRec('1', "A"), marketRec('2', "B"),
+               unitRec(""), unitRec("slice"), unitRec("kg"), unitRec("", 'E')}));
     withDialog(1, REQ_CHANGE, [this] {
         EXPECT_EQ(dialog.unitLines(), (std::vector<std::string>{"", "slice", "kg"}));
         EXPECT_EQ(dialog.MeasBox, "kg");
@@ -193,9 +192,15 @@ TEST_F(ItemDialogTest, AnAddedUnitIsRefusedOnNoWhenFullOrWhenItIsThere) {
         "add '";
     const UnitRefusal cases[] = {
         {"No", 50, {MsgAnswer::No}, "bunch", question + "bunch'"},
-        {"the table is full", 3, {MsgAnswer::Yes},
-         "bunch", "Sorry, No more room for units of measure\r\nChange Customization Max."},
-        {"the same name in other letters", 50, {MsgAnswer::Yes}, "LB",
+        {"the table is full",
+         3,
+         {MsgAnswer::Yes},
+         "bunch",
+         "Sorry, No more room for units of measure\r\nChange Customization Max."},
+        {"the same name in other letters",
+         50,
+         {MsgAnswer::Yes},
+         "LB",
          "Sorry, you already have that measure\r\nas 'lb'"},
     };
     for (const UnitRefusal& refusal : cases) {
@@ -341,9 +346,8 @@ struct Step {
 
 TEST_F(ItemDialogTest, OkInChangeModeStepsThroughTheTypeWithWrapAround) {
     // Dairy is 1 Milk, 2 Butter, 3 Eggs; the dialog opens on Butter.
-    const Step steps[] = {{CMD_OK, 3},       {CMD_NEXT, 1},     {CMD_PREVIOUS, 3},
-                          {CMD_PREVIOUS, 2}, {CMD_LAST, 3},     {CMD_FIRST, 1},
-                          {CMD_PREVIOUS, 3}, {CMD_NEXT, 1}};
+    const Step steps[] = {{CMD_OK, 3},   {CMD_NEXT, 1},  {CMD_PREVIOUS, 3}, {CMD_PREVIOUS, 2},
+                          {CMD_LAST, 3}, {CMD_FIRST, 1}, {CMD_PREVIOUS, 3}, {CMD_NEXT, 1}};
     const std::string message = withDialog(2, REQ_CHANGE, [&] {
         for (const Step& step : steps) {
             dialog.CmdBtn(step.key);
@@ -389,9 +393,9 @@ struct Closing {
 
 TEST_F(ItemDialogTest, CancelSaysWhatWasSaved) {
     const Closing cases[] = {
-        {REQ_ADD, 0, "No Adds Made"},          {REQ_ADD, 1, "Added  1 Item"},
-        {REQ_ADD, 3, "Added  3 Items"},        {REQ_CHANGE, 0, "No Changes Made"},
-        {REQ_CHANGE, 1, "Processed  1 Item"},  {REQ_CHANGE, 2, "Processed  2 Items"},
+        {REQ_ADD, 0, "No Adds Made"},         {REQ_ADD, 1, "Added  1 Item"},
+        {REQ_ADD, 3, "Added  3 Items"},       {REQ_CHANGE, 0, "No Changes Made"},
+        {REQ_CHANGE, 1, "Processed  1 Item"}, {REQ_CHANGE, 2, "Processed  2 Items"},
     };
     for (const Closing& closing : cases) {
         loadSample();

@@ -113,11 +113,13 @@ private slots:
         whenShown([&core](ItemDialogWindow* dialog) {
             QCOMPARE(dialog->windowTitle(), fromCp1252(core.app.reporter.MsgText(142)));
             const std::pair<const char*, const char*> framed[] = {
-                {"DescBox", "&DESCRIPTION"}, {"MeasBox", "&MEASURE"},
+                {"DescBox", "&DESCRIPTION"},     {"MeasBox", "&MEASURE"},
                 {"AisleaBox", "&AISLE NUMBERS"}, {"AislebBox", "&AISLE NUMBERS"},
-                {"PriceBox", "&PRICE"}, {"Price2Box", "&PRICE"}, {"StatusBox", "RECORD"}};
+                {"PriceBox", "&PRICE"},          {"Price2Box", "&PRICE"},
+                {"StatusBox", "RECORD"}};
             for (const auto& [name, caption] : framed) {
-                auto* frame = qobject_cast<QGroupBox*>(child<QWidget>(dialog, name)->parentWidget());
+                auto* frame =
+                    qobject_cast<QGroupBox*>(child<QWidget>(dialog, name)->parentWidget());
                 QVERIFY2(frame, name);
                 QCOMPARE(frame->title(), QString::fromLatin1(caption));
             }
@@ -172,7 +174,7 @@ private slots:
             for (const char* name : {"Cheese", "Yogurt", "Cream"}) {
                 QLineEdit* desc = focusedBox(dialog, "DescBox");
                 QTest::keyClicks(desc, QString::fromLatin1(name));
-                QTest::keyClick(desc, Qt::Key_Tab);       // to the unit box
+                QTest::keyClick(desc, Qt::Key_Tab); // to the unit box
                 QTest::keyClick(child<QComboBox>(dialog, "MeasBox"), Qt::Key_Return);
                 QLineEdit* aislea = focusedBox(dialog, "AisleaBox");
                 QTest::keyClicks(aislea, QStringLiteral("2"));
