@@ -82,18 +82,19 @@ bool ItemDialog::leave(ItemField field) {
     case ItemField::MeasBox:
         return leaveMeasBox();
     case ItemField::AisleaBox:
-        return leaveAisleBox(AisleaBox, false);
+        return leaveAisleBox(field, AisleaBox);
     case ItemField::AislebBox:
-        return leaveAisleBox(AislebBox, true);
+        // The second market may have no aisle: a blank box stays blank and is saved as 0.
+        return trimBlanks(AislebBox).empty() || leaveAisleBox(field, AislebBox);
     case ItemField::PriceBox: {
-        const bool valid = leavePriceBox(PriceBox);
+        const bool valid = leavePriceBox(field, PriceBox);
         // An untouched second price takes the first one.
         if (valid && Price2Box == " ")
             Price2Box = PriceBox;
         return valid;
     }
     case ItemField::Price2Box:
-        return leavePriceBox(Price2Box);
+        return leavePriceBox(field, Price2Box);
     case ItemField::None:
         break;
     }
@@ -114,26 +115,23 @@ bool ItemDialog::leaveDescBox() {
     return false;
 }
 
-bool ItemDialog::leaveAisleBox(std::string& box, bool blankAllowed) {
-    // The second market may have no aisle: a blank box stays blank and is saved as 0.
-    if (blankAllowed && trimBlanks(box).empty())
-        return true;
+bool ItemDialog::leaveAisleBox(ItemField field, std::string& box) {
     std::string formatted;
     std::string message;
     const bool valid = Validate(m_maintenance.validation(), "aisle", box, formatted, message);
     box = formatted;
     if (!valid)
-        refuse(message, &box == &AisleaBox ? ItemField::AisleaBox : ItemField::AislebBox);
+        refuse(message, field);
     return valid;
 }
 
-bool ItemDialog::leavePriceBox(std::string& box) {
+bool ItemDialog::leavePriceBox(ItemField field, std::string& box) {
     std::string formatted;
     std::string message;
     const bool valid = Validate(m_maintenance.validation(), "price", box, formatted, message);
     box = formatted;
     if (!valid)
-        refuse(message, &box == &PriceBox ? ItemField::PriceBox : ItemField::Price2Box);
+        refuse(message, field);
     return valid;
 }
 

@@ -19,10 +19,9 @@ enum class ItemField { None, DescBox, MeasBox, AisleaBox, AislebBox, PriceBox, P
 
 // The buttons of the item dialog, and the page keys that press Ok with a step: Ctrl+Page Up
 // saves and goes to the type's first item, Page Up to the previous, Page Down to the next,
-// Ctrl+Page Down to the last. Help is the window's own business.
+// Ctrl+Page Down to the last. Help (button 2) is the window's own business.
 inline constexpr int CMD_OK = 0;
 inline constexpr int CMD_CANCEL = 1;
-inline constexpr int CMD_HELP = 2;
 inline constexpr int CMD_FIRST = 10;
 inline constexpr int CMD_PREVIOUS = 11;
 inline constexpr int CMD_NEXT = 12;
@@ -84,8 +83,9 @@ public:
 
 private:
     bool leaveDescBox();
-    bool leaveAisleBox(std::string& box, bool blankAllowed);
-    bool leavePriceBox(std::string& box);
+    // The check of an aisle or price box: box shows the value as stored.
+    bool leaveAisleBox(ItemField field, std::string& box);
+    bool leavePriceBox(ItemField field, std::string& box);
     bool leaveMeasBox();
     bool addUnit(const std::string& name);
     bool renameUnit(const std::string& oldName, const std::string& newName);

@@ -35,10 +35,10 @@ protected:
     }
 };
 
-// Leaving a field for another control of the dialog, as opposed to the dialog losing the
-// activation to a message box or a popup.
-bool leavesForAnotherControl(const QFocusEvent* event) {
-    switch (event->reason()) {
+// The focus going from one control of the dialog to another, as opposed to the dialog losing
+// the activation to a message box or a popup.
+bool movesBetweenControls(Qt::FocusReason reason) {
+    switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::MouseFocusReason:
@@ -351,7 +351,11 @@ bool ItemDialogWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         break;
     case QEvent::FocusIn:
-        if (const ItemField field = fieldOf(watched); field != ItemField::None) {
+        // The focus coming back from the unit box's own list is no new visit: what was typed
+        // there before the list opened still counts.
+        if (const ItemField field = fieldOf(watched);
+            field != ItemField::None &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             m_dialog.enter(field);
             if (watched == m_measBox)
                 QTimer::singleShot(0, m_measBox->lineEdit(), &QLineEdit::selectAll);
@@ -360,7 +364,7 @@ bool ItemDialogWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         if (const ItemField field = fieldOf(watched);
             field != ItemField::None && !m_movingFocus &&
-            leavesForAnotherControl(static_cast<QFocusEvent*>(event)))
+            movesBetweenControls(static_cast<QFocusEvent*>(event)->reason()))
             leaveLater(field);
         break;
     default:

@@ -209,6 +209,7 @@ private slots:
         whenShown([](ItemDialogWindow* dialog) {
             QLineEdit* desc = focusedBox(dialog, "DescBox");
             QCOMPARE(desc->text(), QStringLiteral("Butter"));
+            QTest::keyClicks(desc, QStringLiteral("  Salted butter "));
             QTest::keyClick(desc, Qt::Key_PageDown);
             QCOMPARE(desc->text(), QStringLiteral("Eggs"));
             QTest::keyClick(desc, Qt::Key_PageDown);
@@ -223,6 +224,7 @@ private slots:
             QVERIFY(!dialog->isVisible());
         });
         QCOMPARE(core.formItem(2, REQ_CHANGE), std::string("Processed  4 Items"));
+        QCOMPARE(core.description(2), std::string("Salted butter"));
     }
 
     void aUnitTypedOverTheBlankLineIsAddedAndOfferedForTheNextItem() {
