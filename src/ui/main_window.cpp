@@ -27,6 +27,7 @@
 #include "report/key_trace.h"
 #include "ui/about_window.h"
 #include "ui/button_bar.h"
+#include "ui/catalogue_dialog_windows.h"
 #include "ui/catalogue_notifier.h"
 #include "ui/child_window_keys.h"
 #include "ui/hint_label.h"
@@ -76,7 +77,8 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
       m_listNotifier(new ShoppingListNotifier(this)),
       m_picksModel(new PicksListModel(app.shoppingList, this)),
       m_mdiArea(new QMdiArea),
-      m_childKeys(new ChildWindowKeys(m_mdiArea, this)) {
+      m_childKeys(new ChildWindowKeys(m_mdiArea, this)),
+      m_catalogueDialogs(std::make_unique<CatalogueDialogWindows>(app, help, this)) {
     registerIcons();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(programIcon());
@@ -130,6 +132,7 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     m_app.picking.setCatalogueObserver(m_notifier);
     m_app.itemsWindow.setObserver(m_notifier);
     m_app.typesWindow.setObserver(m_notifier);
+    m_app.maintenance.setDialogs(m_catalogueDialogs.get());
     m_app.shoppingList.setObserver(m_listNotifier);
     m_app.reporter.setHintLine(m_hintLabel);
     m_childKeys->setKeyPreview(
@@ -147,6 +150,7 @@ MainWindow::~MainWindow() {
     m_app.picking.setCatalogueObserver(nullptr);
     m_app.itemsWindow.setObserver(nullptr);
     m_app.typesWindow.setObserver(nullptr);
+    m_app.maintenance.setDialogs(nullptr);
     m_app.shoppingList.setObserver(nullptr);
     // The market dialog works on the commands' state, which goes before the window's children.
     delete m_marketDialog;

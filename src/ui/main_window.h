@@ -24,6 +24,7 @@ class MarketDialogWindow;
 class ListWindow;
 class Application;
 class ButtonBar;
+class CatalogueDialogWindows;
 class CatalogueNotifier;
 class ChildWindowKeys;
 class PicksListModel;
@@ -120,6 +121,7 @@ private:
     ListEditorDialog* m_listEditor;
     MarketDialogWindow* m_marketDialog = nullptr; // made when first opened
     ChildWindowKeys* m_childKeys;
+    std::unique_ptr<CatalogueDialogWindows> m_catalogueDialogs;
     QMdiSubWindow* m_itemsWindow;
     QMdiSubWindow* m_typesWindow;
     QMdiSubWindow* m_picksWindow;

@@ -293,6 +293,54 @@ private slots:
         QCOMPARE(list.readAll().toStdString(), expected);
     }
 
+    void anItemAddedFromTheItemsWindowReachesTheCatalogueFileAtExit() {
+        Program& program = *m_program;
+        MainWindow& window = program.window;
+        auto* items = window.findChild<QListView*>(u"itemsList"_qs);
+        auto* commands = window.findChild<QComboBox*>(u"comboItems"_qs);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                          items->visualRect(items->model()->index(1, 0)).center());
+
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            const auto box = [dialog](const char16_t* name) {
+                return dialog->findChild<QLineEdit*>(QString::fromUtf16(name));
+            };
+            const auto type = [](QLineEdit* field, const QString& text) {
+                QTRY_VERIFY(field->hasFocus());
+                field->selectAll();
+                QTest::keyClicks(field, text);
+                QTest::keyClick(field, Qt::Key_Return);
+            };
+            type(box(u"DescBox"), u"Cheese"_qs);
+            QTest::keyClick(dialog->findChild<QComboBox*>(u"MeasBox"_qs), Qt::Key_Return);
+            type(box(u"AisleaBox"), u"2"_qs);
+            type(box(u"AislebBox"), u"3"_qs);
+            type(box(u"PriceBox"), u"3.5"_qs);
+            type(box(u"Price2Box"), u"3.6"_qs);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(u"CmdBtn0"_qs), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(u"CmdBtn1"_qs), Qt::LeftButton);
+        });
+        commands->setFocus();
+        QTRY_VERIFY(commands->hasFocus());
+        commands->setCurrentIndex(1); // Add, chosen while the list has the focus
+        QCOMPARE(program.hint(), u"  Added  1 Item"_qs);
+        QCOMPARE(lines(items).mid(0, 4), (QStringList{u"***DAIRY***"_qs, u"Milk"_qs, u"Cheese"_qs,
+                                                      u"Butter"_qs}));
+
+        // The file written at exit holds the new record in its place, laid out field by field.
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, Qt::Key_F3);
+        QVERIFY(!window.isVisible());
+        Record cheese('I');
+        cheese.text("Cheese", 30).text("DAI", 4).number(2).number(3).number(1).number(350);
+        cheese.number(360);
+        const std::string database = program.readDatabase();
+        QVERIFY(database.find(item("Milk", "DAI").bytes() + cheese.bytes() +
+                              item("Butter", "DAI").bytes()) != std::string::npos);
+    }
+
     void showsTheFourChildWindowsSideBySide() {
         const QString names[] = {QStringLiteral("items"), QStringLiteral("types"),
                                  QStringLiteral("picks"), QStringLiteral("amounts")};
