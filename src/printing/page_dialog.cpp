@@ -33,6 +33,8 @@ constexpr int kItalicStyle = 264;
 constexpr int kSizeRefused = 270;
 constexpr int kPageCancelled = 272;
 constexpr int kTestSheetNotStarted = 478;
+constexpr int kDefinePageFailed = 395;
+constexpr int kDefinePageAdvice = 413;
 
 // The size the boxes fall back to, and the size taken when the printer cannot tell its own.
 constexpr double kFallbackSize = 9;
@@ -164,7 +166,11 @@ void PageDialog::fillFontList(const PagePrinterState& printer) {
     Settings& s = m_settings;
     bool found = false;
     std::string lastAdded;
-    for (const std::string& name : printer.fonts) {
+    const std::size_t count = printer.fonts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (fontProgress)
+            fontProgress(static_cast<int>(i * 100 / count));
+        const std::string& name = printer.fonts[i];
         if (std::find(FontBox.begin(), FontBox.end(), name) != FontBox.end())
             continue;
         // Only fonts the printer really takes are offered.
@@ -175,6 +181,8 @@ void PageDialog::fillFontList(const PagePrinterState& printer) {
                 found = true;
         }
     }
+    if (fontProgress)
+        fontProgress(-1);
     if (!found)
         s.PrtFontName = printer.currentFont;
     m_printer.selectFont(s.PrtFontName);
@@ -189,6 +197,12 @@ void PageDialog::takeFont(const std::string& name) {
     NameBox = name;
     NameBoxBold = chkBold = m_settings.PrtFontBold;
     NameBoxItalic = chkItalic = m_settings.PrtFontItalic;
+}
+
+void PageDialog::definePageFailed(const std::string& errorText) {
+    m_reporter.MyMsgOut(m_reporter.MsgText(kDefinePageFailed) + kLineBreak + errorText +
+                            m_reporter.MsgText(kDefinePageAdvice),
+                        kNoticeWithSound);
 }
 
 void PageDialog::activate() {

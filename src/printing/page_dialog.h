@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,8 @@ public:
     // geometry measured it. False when the dialog is not to be shown (What Is mode, or a
     // printer without fonts).
     bool DefinePage(const PagePrinterState& printer, const PageGeometry& geometry);
+    // Measuring the page or showing the dialog failed with errorText.
+    void definePageFailed(const std::string& errorText);
     // The dialog came up: the developer's boxes show with DevelopMode, the sketch is drawn.
     void activate();
 
@@ -128,6 +131,10 @@ public:
     // Checks the page against the boxes and, when draw is set and the page fits, redraws the
     // sketch. Leaves SampleError.
     void ShowSamp(bool draw);
+
+    // Told the share of the fonts looked at, 0 to 100, while the font list is rebuilt, and -1
+    // when the list is complete; the main window shows it on its clock panel.
+    std::function<void(int percent)> fontProgress;
 
     // The sketch's picture box size in its own units, for the page's proportions.
     double pictureWidth = 1;

@@ -111,7 +111,10 @@ protected:
 
 TEST_F(PageDialogTest, ANewPrinterRebuildsTheFontListAndFillsTheBoxes) {
     state.size = 10;
+    std::vector<int> progress;
+    dialog.fontProgress = [&progress](int percent) { progress.push_back(percent); };
     ASSERT_TRUE(open());
+    EXPECT_EQ(progress, (std::vector<int>{0, 16, 33, 50, 66, 83, -1}));
     EXPECT_FALSE(dialog.CancelEnabled);
     EXPECT_EQ(settings.PrtDevice, kLaserJet);
     EXPECT_EQ(dialog.caption, "m391LaserJet 4");
@@ -163,6 +166,12 @@ TEST_F(PageDialogTest, APrinterWithoutFontsIsRefused) {
     EXPECT_EQ(prompts.boxes[0].text, "m314\r\nm315");
     EXPECT_EQ(prompts.boxes[0].flags, 0);
     EXPECT_EQ(settings.PrtDevice, "unknown");
+}
+
+TEST_F(PageDialogTest, AFailureToMeasureThePageIsExplained) {
+    dialog.definePageFailed("Printer error");
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "m395\r\nPrinter errorm413");
 }
 
 TEST_F(PageDialogTest, WhatIsModeOnlyDescribesTheCommand) {
