@@ -80,9 +80,9 @@ struct TestSheet {
 class PageDialog {
 public:
     // previewOn is the print state's switch between printer and preview.
-    PageDialog(Settings& settings, bool& previewOn, PageDialogPrinter& printer,
-               Reporter& reporter, SoundEvents& sounds, const ProgramFlags& flags,
-               const Regional& regional, const Clock& clock);
+    PageDialog(Settings& settings, bool& previewOn, PageDialogPrinter& printer, Reporter& reporter,
+               SoundEvents& sounds, const ProgramFlags& flags, const Regional& regional,
+               const Clock& clock);
 
     PageDialogTexts texts() const;
 

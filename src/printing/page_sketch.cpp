@@ -67,8 +67,8 @@ public:
             at += kStopWidths[k] * m_layout.cellTw;
             stops[k] = at;
             if (at < right)
-                m_shapes.push_back({SketchShapeKind::TabStop, at, top, at, bottom, kStopGrey, 1,
-                                    true});
+                m_shapes.push_back(
+                    {SketchShapeKind::TabStop, at, top, at, bottom, kStopGrey, 1, true});
         }
 
         const double rowStep = bodyLines(m_layout) * m_layout.lineTw / 10;
@@ -121,8 +121,8 @@ std::int16_t pageFitError(const SketchLayout& layout) {
     return 0;
 }
 
-void scaleSketch(PageSketch& sketch, double pageWidthTw, double pageHeightTw,
-                 double pictureWidth, double pictureHeight) {
+void scaleSketch(PageSketch& sketch, double pageWidthTw, double pageHeightTw, double pictureWidth,
+                 double pictureHeight) {
     sketch.scaleWidth = pageWidthTw;
     if (pageHeightTw > pageWidthTw || !(pictureWidth > 0))
         sketch.scaleHeight = pageHeightTw;
@@ -130,15 +130,16 @@ void scaleSketch(PageSketch& sketch, double pageWidthTw, double pageHeightTw,
         sketch.scaleHeight = pictureHeight / (pictureWidth / pageWidthTw);
 }
 
-std::vector<SketchShape> sketchShapes(const SketchLayout& layout,
-                                      const std::function<double(const std::string&)>& textWidthTw) {
+std::vector<SketchShape>
+sketchShapes(const SketchLayout& layout,
+             const std::function<double(const std::string&)>& textWidthTw) {
     std::vector<SketchShape> shapes;
     const double line = layout.lineTw;
     const double left = layout.left * layout.cellTw;
     const double right = layout.right * layout.cellTw;
     const double top = layout.top * line;
-    shapes.push_back({SketchShapeKind::Outline, 0, 0, layout.pageWidthTw, layout.pageHeightTw,
-                      kBlack});
+    shapes.push_back(
+        {SketchShapeKind::Outline, 0, 0, layout.pageWidthTw, layout.pageHeightTw, kBlack});
 
     const double printRight = layout.pageWidthTw - right;
     shapes.push_back({SketchShapeKind::HeadingBar, left, top, printRight, top, kBlack, kThick});

@@ -47,11 +47,11 @@ struct SketchLayout {
 std::int16_t pageFitError(const SketchLayout& layout);
 
 enum class SketchShapeKind {
-    Outline,     // the page's edge
-    HeadingBar,  // the page heading, drawn thick
-    ColumnBox,   // a column's body
-    TabStop,     // a tab stop, a dotted vertical line
-    AisleBar,    // the sample bars, each in its own colour
+    Outline,    // the page's edge
+    HeadingBar, // the page heading, drawn thick
+    ColumnBox,  // a column's body
+    TabStop,    // a tab stop, a dotted vertical line
+    AisleBar,   // the sample bars, each in its own colour
     DescriptionBar,
     CommentBar,
     QuantityBar,
@@ -83,8 +83,8 @@ struct PageSketch {
 
 // The area of page twips a picture box of the given size shows: the whole page when it is
 // higher than wide, else the page's width at the picture's proportions.
-void scaleSketch(PageSketch& sketch, double pageWidthTw, double pageHeightTw,
-                 double pictureWidth, double pictureHeight);
+void scaleSketch(PageSketch& sketch, double pageWidthTw, double pageHeightTw, double pictureWidth,
+                 double pictureHeight);
 
 // The shapes of a layout that fits; textWidthTw measures a sample text in the layout's font.
 std::vector<SketchShape> sketchShapes(const SketchLayout& layout,

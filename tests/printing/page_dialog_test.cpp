@@ -96,9 +96,9 @@ protected:
         return texts;
     }
     std::size_t columnBoxes() const {
-        return static_cast<std::size_t>(
-            std::count_if(dialog.sketch.shapes.begin(), dialog.sketch.shapes.end(),
-                          [](const SketchShape& s) { return s.kind == SketchShapeKind::ColumnBox; }));
+        return static_cast<std::size_t>(std::count_if(
+            dialog.sketch.shapes.begin(), dialog.sketch.shapes.end(),
+            [](const SketchShape& s) { return s.kind == SketchShapeKind::ColumnBox; }));
     }
 
     Settings settings;
@@ -296,8 +296,9 @@ TEST_F(PageDialogTest, TheSketchFollowsEveryValidChange) {
     EXPECT_EQ(columnBoxes(), 3u);
 
     const auto comments = [this] {
-        return std::count_if(dialog.sketch.shapes.begin(), dialog.sketch.shapes.end(),
-                             [](const SketchShape& s) { return s.kind == SketchShapeKind::CommentBar; });
+        return std::count_if(
+            dialog.sketch.shapes.begin(), dialog.sketch.shapes.end(),
+            [](const SketchShape& s) { return s.kind == SketchShapeKind::CommentBar; });
     };
     const auto before = dialog.sketch.shapes;
     dialog.commentClicked(true);

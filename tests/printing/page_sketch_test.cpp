@@ -85,8 +85,8 @@ TEST(PageSketchTest, DrawsTheDefaultPageFromItsGeometry) {
     // One column: two lines below the heading down to the end of the 60 body lines.
     const std::vector<SketchShape> boxes = ofKind(shapes, SketchShapeKind::ColumnBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], (SketchShape{SketchShapeKind::ColumnBox, 720, 1440, 11952, 15120,
-                                     boxes[0].colour}));
+    EXPECT_EQ(boxes[0],
+              (SketchShape{SketchShapeKind::ColumnBox, 720, 1440, 11952, 15120, boxes[0].colour}));
 
     std::vector<double> stops;
     for (const SketchShape& stop : ofKind(shapes, SketchShapeKind::TabStop)) {
