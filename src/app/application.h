@@ -9,6 +9,8 @@
 #include "catalogue/database_commands.h"
 #include "catalogue/maintenance.h"
 #include "platform/message_library.h"
+#include "printing/print_engine.h"
+#include "printing/print_list.h"
 #include "report/daily_log.h"
 #include "report/input_get.h"
 #include "report/program_flags.h"
@@ -78,6 +80,13 @@ public:
     void setDefaultDataPath(const std::string& path) { m_defaultDataPath = path; }
     // The help windows, closed at exit.
     void setHelp(Help* help) { m_help = help; }
+    // Makes printing possible once the window system's printer, preview, progress window,
+    // print dialog and page definition dialog exist; after start, as the print file lies in
+    // DataPath.
+    void attachPrinting(const PrintOutputs& outputs, PageDefinition& pageDefinition);
+    // The Printing menu's print commands (PRINT_PRINTER, PRINT_AFTER_SETUP, PRINT_TO_FILE);
+    // nothing before printing is attached.
+    void printList(std::int16_t mode);
 
     Services services;
     std::string version = "1.36";
@@ -111,6 +120,7 @@ public:
     AmountsList amounts;
     ItemsWindowCommands itemsWindow;
     TypesWindowCommands typesWindow;
+    std::optional<PrintEngine> printEngine; // set by attachPrinting
 
 private:
     // The folder of a -U or -H option when it exists, else the default after a notice.
@@ -127,6 +137,7 @@ private:
 
     std::string m_defaultDataPath;
     Help* m_help = nullptr;
+    PageDefinition* m_pageDefinition = nullptr;
 };
 
 } // namespace grocella

@@ -51,8 +51,8 @@ void measurePage(PrintDevice& device, Reporter& reporter, PageGeometry& geometry
 
 } // namespace
 
-void PrtSizeCalc(PrintDevice& device, const Settings& settings, Reporter& reporter,
-                 bool toFile, PageGeometry& geometry) {
+void PrtSizeCalc(PrintDevice& device, const Settings& settings, Reporter& reporter, bool toFile,
+                 PageGeometry& geometry) {
     measurePage(device, reporter, geometry);
     geometry.LineHeightTw = device.textHeight("0");
     geometry.CharWidthTw = device.textWidth("0");
@@ -61,10 +61,10 @@ void PrtSizeCalc(PrintDevice& device, const Settings& settings, Reporter& report
     geometry.LeftMarginTw = settings.PrtLeft * geometry.CharWidthTw;
     if (settings.PrtCols == 0)
         throw ColumnCountError{};
-    geometry.ColumnWidthTw = toInt16(std::nearbyint(
-        (geometry.PageWidthTw - geometry.LeftMarginTw -
-         double(settings.PrtCols) * settings.PrtRight * geometry.CharWidthTw) /
-        settings.PrtCols));
+    geometry.ColumnWidthTw = toInt16(
+        std::nearbyint((geometry.PageWidthTw - geometry.LeftMarginTw -
+                        double(settings.PrtCols) * settings.PrtRight * geometry.CharWidthTw) /
+                       settings.PrtCols));
     if (toFile) {
         geometry.CharWidthTw = TwipsPerInch;
         geometry.LeftMarginTw = settings.PrtLeft * TwipsPerInch;

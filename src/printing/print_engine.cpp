@@ -30,8 +30,8 @@ struct TabStop {
     int width;
     bool right;
 };
-constexpr std::array<TabStop, 5> ColumnTable{{{4, false}, {8, true}, {3, false}, {19, true},
-                                              {2, false}}};
+constexpr std::array<TabStop, 5> ColumnTable{
+    {{4, false}, {8, true}, {3, false}, {19, true}, {2, false}}};
 
 int countOf(const std::string& text) {
     return static_cast<int>(leadingNumber(text));
@@ -114,8 +114,8 @@ void PrintEngine::setup() {
             request.filter = "Print Files (*.SMF)|*.SMF|ASCII Files (*.TXT)|*.TXT";
             request.defaultExt = "SMF";
             request.fileName = "SHOPPING.SMF";
-            request.initialFolder = PrintFilePath.substr(0, PrintFilePath.size() -
-                                                                PrintFileTitle.size());
+            request.initialFolder =
+                PrintFilePath.substr(0, PrintFilePath.size() - PrintFileTitle.size());
             request.pathMustExist = true;
             request.showHelp = true;
             request.helpContext = 144;
@@ -242,8 +242,7 @@ void PrintEngine::newPage() {
 }
 
 void PrintEngine::pageHeading() {
-    const std::string& market =
-        m_catalogue.MarketNames.at(m_settings.CurMarket == 1 ? 1 : 0);
+    const std::string& market = m_catalogue.MarketNames.at(m_settings.CurMarket == 1 ? 1 : 0);
     switch (m_output) {
     case Output::File:
         m_file.tab(m_settings.PrtLeft);

@@ -46,8 +46,8 @@ struct PrintOutputs {
 // columns and tab stops of the printer, the preview and the print file.
 class PrintEngine {
 public:
-    PrintEngine(const PrintOutputs& outputs, const Settings& settings,
-                const Catalogue& catalogue, Reporter& reporter);
+    PrintEngine(const PrintOutputs& outputs, const Settings& settings, const Catalogue& catalogue,
+                Reporter& reporter);
 
     // The file that print-to-file runs write; starts as dataPath + "SHOPPING.SMF".
     void setDataPath(const std::string& dataPath);

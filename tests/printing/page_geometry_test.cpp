@@ -1,17 +1,14 @@
-#include "printing/page_geometry.h"
-
 #include <gtest/gtest.h>
 
 #include "print_fixture.h"
+#include "printing/page_geometry.h"
 
 namespace grocella::test {
 namespace {
 
 struct PageGeometryTest : PrintFixture, ::testing::Test {
     PageGeometry geometry;
-    void calc(bool toFile = false) {
-        PrtSizeCalc(printer, settings, reporter, toFile, geometry);
-    }
+    void calc(bool toFile = false) { PrtSizeCalc(printer, settings, reporter, toFile, geometry); }
 };
 
 TEST_F(PageGeometryTest, LetterPaperAt300PixelsWithCourier12) {
@@ -62,11 +59,10 @@ TEST_F(PageGeometryTest, FailedMeasurementsKeepThePreviousPageSize) {
     };
     const std::vector<Case> cases{
         {"caps", [](FakePrintDevice& p) { p.capsWork = false; }, "Failed Get Device Caps", ""},
-        {"unsupported", [](FakePrintDevice& p) { p.pageResult = PageSizeResult::Unsupported; },
-         "", "Unsupported GetPHYSPAGESIZE"},
-        {"unimplemented",
-         [](FakePrintDevice& p) { p.pageResult = PageSizeResult::Unimplemented; }, "",
-         "UnImplemented GetPHYSPAGESIZE"},
+        {"unsupported", [](FakePrintDevice& p) { p.pageResult = PageSizeResult::Unsupported; }, "",
+         "Unsupported GetPHYSPAGESIZE"},
+        {"unimplemented", [](FakePrintDevice& p) { p.pageResult = PageSizeResult::Unimplemented; },
+         "", "UnImplemented GetPHYSPAGESIZE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

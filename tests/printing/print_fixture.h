@@ -171,11 +171,13 @@ struct PrintFixture : ShoppingFixture {
     FakePrintDialog printDialog;
     ScriptedFileDialogs fileDialogs;
     FakePageDefinition pageDefinition;
-    PrintEngine engine{{printer, preview, progress, printDialog, fileDialogs, files}, settings,
-                       catalogue, reporter};
-    PrintListContext context{engine,   list,    picking, totals, catalogue,
-                             settings, flags,   regional, limits, clock,
-                             reporter, sounds,  pointer, pageDefinition};
+    PrintEngine engine{{printer, preview, progress, printDialog, fileDialogs, files},
+                       settings,
+                       catalogue,
+                       reporter};
+    PrintListContext context{engine,   list,   picking,  totals,        catalogue,
+                             settings, flags,  regional, limits,        clock,
+                             reporter, sounds, pointer,  pageDefinition};
 };
 
 // A line of the print file: texts placed at their 1-based columns, padded with spaces to

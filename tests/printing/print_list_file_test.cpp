@@ -8,8 +8,8 @@ namespace {
 // The lines of a print file, written by hand from the file layout: left margin 5, stops at
 // 9, 17 (right), 20, 39 (right) and 41.
 std::string heading(int page, const std::string& market = "Corner Shop") {
-    return row({{5, "SHOPPING LIST Tuesday, December 22, 2026     Page  " +
-                        std::to_string(page) + " "}}) +
+    return row({{5, "SHOPPING LIST Tuesday, December 22, 2026     Page  " + std::to_string(page) +
+                        " "}}) +
            row({{5, " "}, {15, market}}) + " \r\n";
 }
 std::string aisleLine(const std::string& aisle) {
@@ -64,9 +64,9 @@ const GoldenCase Cases[] = {
                     PrintFixture::entry("1.5", "Cheddar", "", 3, 3, 1000)});
      },
      heading(1) + aisleLine("003") + descLine("Peas") +
-         row({{16, "2"}, {20, "Cans"}, {34, "$1.78"}, {41, "small ones"}}) +
-         descLine("Cheddar") + row({{14, "1.5"}, {20, "Pound"}, {33, "$15.00"}}, 40) + Blank +
-         closing(2) + row({{33, "$16.78"}})},
+         row({{16, "2"}, {20, "Cans"}, {34, "$1.78"}, {41, "small ones"}}) + descLine("Cheddar") +
+         row({{14, "1.5"}, {20, "Pound"}, {33, "$15.00"}}, 40) + Blank + closing(2) +
+         row({{33, "$16.78"}})},
     // The comment gets its own line ending at column 38; the quantity line ends there too.
     {"CommentAlone",
      [](PrintFixture& f) {
@@ -84,8 +84,7 @@ const GoldenCase Cases[] = {
          f.setList({PrintFixture::entry("2", "Peas", "small ones", 1, 3, 89)});
      },
      heading(1) + aisleLine("003") + descLine("Peas") + row({{29, "small ones"}}) +
-         row({{16, "2"}, {20, "Cans"}, {34, "$1.78"}}) + Blank + closing(1) +
-         row({{34, "$1.78"}})},
+         row({{16, "2"}, {20, "Cans"}, {34, "$1.78"}}) + Blank + closing(1) + row({{34, "$1.78"}})},
     // (s) and (es) endings: dropped for 1 or less, spelled out for more; a unit that starts
     // with a parenthesis stays as it is.
     {"UnitEndings",

@@ -107,7 +107,9 @@ TEST_F(PrintListTest, PrinterLinesAndStops) {
     print(PRINT_PRINTER);
     const std::string desc = "Peas" + std::string(26, ' ');
     const std::vector<std::string> expected{
-        "", "", "",
+        "",
+        "",
+        "",
         "[720]SHOPPING LIST Tuesday, December 22, 2026     Page  1 ",
         "[720] [2016]Corner Shop",
         "",
@@ -143,9 +145,9 @@ TEST_F(PrintListTest, PrinterColumnsAndPages) {
     print(PRINT_PRINTER);
     // Column 2 starts at 720 + 5472 + 288 twips.
     const auto at = [&](const std::string& text) {
-        return std::find_if(printer.lines.begin(), printer.lines.end(), [&](const auto& l) {
-                   return l.find(text) != std::string::npos;
-               }) - printer.lines.begin();
+        return std::find_if(printer.lines.begin(), printer.lines.end(),
+                            [&](const auto& l) { return l.find(text) != std::string::npos; }) -
+               printer.lines.begin();
     };
     EXPECT_NE(printer.lines[static_cast<std::size_t>(at("Item3"))].find("[7056]Item3"),
               std::string::npos);
@@ -165,7 +167,9 @@ TEST_F(PrintListTest, PreviewPlacesTextsInInches) {
     // A line is 240 twips, a sixth of an inch; a cell 0.1 inch. Empty fields draw nothing.
     const std::vector<std::string> expected{
         "init", // no page size measured yet
-        "font Courier", "size 12", "bold",
+        "font Courier",
+        "size 12",
+        "bold",
         "text 0.5 0  ",
         "text 0.5 0.166667 SHOPPING LIST Tuesday, December 22, 2026     Page 1",
         "text 0.5 0.333333      Corner Shop",
