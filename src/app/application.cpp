@@ -70,6 +70,12 @@ void Application::attachPrinting(const PrintOutputs& outputs, PageDefinition& pa
     printEngine.emplace(outputs, settings, catalogue, reporter);
     printEngine->setDataPath(DataPath);
     m_pageDefinition = &pageDefinition;
+    m_printOutputs.emplace(outputs);
+}
+
+void Application::printerSetup() {
+    if (m_printOutputs)
+        PrinterSetup(flags, reporter, sounds, m_printOutputs->printer, m_printOutputs->printDialog);
 }
 
 void Application::printList(std::int16_t mode) {

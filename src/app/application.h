@@ -11,6 +11,7 @@
 #include "platform/message_library.h"
 #include "printing/print_engine.h"
 #include "printing/print_list.h"
+#include "printing/printer_setup.h"
 #include "report/daily_log.h"
 #include "report/input_get.h"
 #include "report/program_flags.h"
@@ -87,6 +88,8 @@ public:
     // The Printing menu's print commands (PRINT_PRINTER, PRINT_AFTER_SETUP, PRINT_TO_FILE);
     // nothing before printing is attached.
     void printList(std::int16_t mode);
+    // The Printing menu's "&Setup Printer ..."; nothing before printing is attached.
+    void printerSetup();
 
     Services services;
     std::string version = "1.36";
@@ -138,6 +141,7 @@ private:
     std::string m_defaultDataPath;
     Help* m_help = nullptr;
     PageDefinition* m_pageDefinition = nullptr;
+    std::optional<PrintOutputs> m_printOutputs;
 };
 
 } // namespace grocella

@@ -156,8 +156,6 @@ void PrintEngine::begin(bool toFile) {
         setFileCaption();
     } else {
         m_output = PreviewOn ? Output::Preview : Output::Printer;
-        if (m_output == Output::Preview)
-            m_out.preview.init(m_geometry.PageHeightTw > m_geometry.PageWidthTw);
     }
     try {
         setPrinterFont();
@@ -165,6 +163,9 @@ void PrintEngine::begin(bool toFile) {
     } catch (const ColumnCountError&) {
         PrintStatus = ColumnCountError::number;
     }
+    // The page is measured first, so that even the first preview knows its orientation.
+    if (m_output == Output::Preview)
+        m_out.preview.init(m_geometry.PageHeightTw > m_geometry.PageWidthTw);
     if (PrintStatus == 0) {
         m_leftEdge = m_geometry.LeftMarginTw / TwipsPerInch;
         m_cell = m_geometry.CharWidthTw / TwipsPerInch;

@@ -32,11 +32,27 @@ struct PrintDialogAnswer {
     bool toFile = false; // the user ticked "Print to file"
 };
 
-// The window system's print dialog.
+// What the printer setup dialog is opened with.
+struct PrinterSetupRequest {
+    std::string title;
+    int helpContext = 0;
+};
+
+// The outcome of the printer setup dialog: error as for the print dialog; when confirmed, the
+// information context of the printer chosen, which developers may want to see.
+struct PrinterSetupAnswer {
+    int error = 0;
+    std::string message;
+    long long infoContext = 0;
+};
+
+// The window system's print dialog and printer setup dialog.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
     virtual PrintDialogAnswer showPrint(const PrintDialogRequest& request) = 0;
+    // Lets the user choose the default printer and its setup.
+    virtual PrinterSetupAnswer showPrinterSetup(const PrinterSetupRequest& request) = 0;
 };
 
 } // namespace grocella

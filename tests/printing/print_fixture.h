@@ -122,8 +122,14 @@ public:
         shownWithHelp.push_back(request.helpContext);
         return answer;
     }
+    PrinterSetupAnswer showPrinterSetup(const PrinterSetupRequest& request) override {
+        setupShown.push_back(request);
+        return setupAnswer;
+    }
     PrintDialogAnswer answer;
     std::vector<int> shownWithHelp;
+    PrinterSetupAnswer setupAnswer;
+    std::vector<PrinterSetupRequest> setupShown;
 };
 
 class FakePageDefinition final : public PageDefinition {

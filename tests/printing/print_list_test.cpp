@@ -166,7 +166,7 @@ TEST_F(PrintListTest, PreviewPlacesTextsInInches) {
     print(PRINT_PRINTER);
     // A line is 240 twips, a sixth of an inch; a cell 0.1 inch. Empty fields draw nothing.
     const std::vector<std::string> expected{
-        "init", // no page size measured yet
+        "init portrait",
         "font Courier",
         "size 12",
         "bold",
