@@ -210,6 +210,8 @@ void PrintEngine::startLineOrColumn() {
     if (m_output != Output::File && m_column < m_settings.PrtCols) {
         ++m_column;
         m_y = m_bodyTop;
+        if (m_output == Output::Printer)
+            m_out.printer.setCurrentY(m_y * TwipsPerInch);
         m_leftEdge += m_geometry.ColumnWidthTw / TwipsPerInch + m_settings.PrtRight * m_cell;
         computeStops();
     } else {

@@ -36,6 +36,7 @@ public:
         m_x += textWidth(text);
         if (lineEnd) {
             lines.push_back(m_line);
+            tops.push_back(m_y);
             m_line.clear();
             m_x = 0;
             m_y += lineHeight;
@@ -43,9 +44,13 @@ public:
     }
     void newPage() override {
         lines.push_back("<new page>");
+        tops.push_back(-1);
         m_x = m_y = 0;
     }
-    void endDoc() override { lines.push_back("<end>"); }
+    void endDoc() override {
+        lines.push_back("<end>");
+        tops.push_back(-1);
+    }
     bool pixelsPerInch(int& across, int& down) override {
         across = pixelsX;
         down = pixelsY;
@@ -72,6 +77,7 @@ public:
     bool fontBold = false;
     bool fontItalic = false;
     std::vector<std::string> lines;
+    std::vector<double> tops; // where each line was printed; -1 for page and document ends
 
 private:
     double m_x = 0;

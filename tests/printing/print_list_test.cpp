@@ -153,6 +153,8 @@ TEST_F(PrintListTest, PrinterColumnsAndPages) {
               std::string::npos);
     EXPECT_NE(printer.lines[static_cast<std::size_t>(at("Item6"))].find("[1296]Item6"),
               std::string::npos);
+    // The second column starts under the heading: 30 top lines, 2 heading lines and a blank.
+    EXPECT_EQ(printer.tops[static_cast<std::size_t>(at("Item3"))], 33 * 240);
     EXPECT_LT(at("<new page>"), at("Item6"));
     EXPECT_GT(at("<new page>"), at("Item5"));
     EXPECT_EQ(progress.prompts, (std::vector<std::string>{"Page Number 1", "Page Number 2"}));
