@@ -50,6 +50,7 @@ PrintEngine::PrintEngine(const PrintOutputs& outputs, const Settings& settings,
 }
 
 void PrintEngine::setDataPath(const std::string& dataPath) {
+    m_dataPath = dataPath;
     PrintFilePath = dataPath + "SHOPPING.SMF";
     PrintFileTitle = "SHOPPING.SMF";
 }
@@ -114,8 +115,7 @@ void PrintEngine::setup() {
             request.filter = "Print Files (*.SMF)|*.SMF|ASCII Files (*.TXT)|*.TXT";
             request.defaultExt = "SMF";
             request.fileName = "SHOPPING.SMF";
-            request.initialFolder =
-                PrintFilePath.substr(0, PrintFilePath.size() - PrintFileTitle.size());
+            request.initialFolder = m_dataPath;
             request.pathMustExist = true;
             request.showHelp = true;
             request.helpContext = 144;

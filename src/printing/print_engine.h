@@ -105,6 +105,7 @@ private:
     PageGeometry m_geometry;
     PrintText m_file;
     std::string m_fileCaption;
+    std::string m_dataPath; // the folder the file dialog opens in
     int m_progressTotal = 0;
 
     // The state of the current run; positions in inches, or columns for the file.
