@@ -33,7 +33,9 @@ struct PrintFileGoldenTest : PrintFixture, ::testing::TestWithParam<GoldenCase> 
 
 TEST_P(PrintFileGoldenTest, WritesTheExpectedFile) {
     GetParam().arrange(*this);
+    const bool sorted = list.ListSorted;
     print(PRINT_TO_FILE);
+    EXPECT_EQ(hinted("m407"), !sorted); // an unsorted list is sorted first, with a notice
     EXPECT_EQ(printFile(), GetParam().expected);
     EXPECT_EQ(lastHint(), "m396m420SHOPPING.SMF");
 }
