@@ -66,6 +66,26 @@ Application::Application(const Services& services)
     typesWindow.changingCatalogue = [this] { itemsWindow.cancelMark(); };
 }
 
+void Application::attachPrinting(const PrintOutputs& outputs, PageDefinition& pageDefinition) {
+    printEngine.emplace(outputs, settings, catalogue, reporter);
+    printEngine->setDataPath(DataPath);
+    m_pageDefinition = &pageDefinition;
+    m_printOutputs.emplace(outputs);
+}
+
+void Application::printerSetup() {
+    if (m_printOutputs)
+        PrinterSetup(flags, reporter, sounds, m_printOutputs->printer, m_printOutputs->printDialog);
+}
+
+void Application::printList(std::int16_t mode) {
+    if (!printEngine)
+        return;
+    PrintList({*printEngine, shoppingList, picking, totals, catalogue, settings, flags, regional,
+               limits, services.clock, reporter, sounds, services.pointer, *m_pageDefinition},
+              mode);
+}
+
 std::string Application::checkedFolder(const std::optional<std::string>& folder,
                                        const std::string& fallback) {
     if (!folder)

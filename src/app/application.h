@@ -9,6 +9,9 @@
 #include "catalogue/database_commands.h"
 #include "catalogue/maintenance.h"
 #include "platform/message_library.h"
+#include "printing/print_engine.h"
+#include "printing/print_list.h"
+#include "printing/printer_setup.h"
 #include "report/daily_log.h"
 #include "report/input_get.h"
 #include "report/program_flags.h"
@@ -78,6 +81,15 @@ public:
     void setDefaultDataPath(const std::string& path) { m_defaultDataPath = path; }
     // The help windows, closed at exit.
     void setHelp(Help* help) { m_help = help; }
+    // Makes printing possible once the window system's printer, preview, progress window,
+    // print dialog and page definition dialog exist; after start, as the print file lies in
+    // DataPath.
+    void attachPrinting(const PrintOutputs& outputs, PageDefinition& pageDefinition);
+    // The Printing menu's print commands (PRINT_PRINTER, PRINT_AFTER_SETUP, PRINT_TO_FILE);
+    // nothing before printing is attached.
+    void printList(std::int16_t mode);
+    // The Printing menu's "&Setup Printer ..."; nothing before printing is attached.
+    void printerSetup();
 
     Services services;
     std::string version = "1.36";
@@ -111,6 +123,7 @@ public:
     AmountsList amounts;
     ItemsWindowCommands itemsWindow;
     TypesWindowCommands typesWindow;
+    std::optional<PrintEngine> printEngine; // set by attachPrinting
 
 private:
     // The folder of a -U or -H option when it exists, else the default after a notice.
@@ -127,6 +140,8 @@ private:
 
     std::string m_defaultDataPath;
     Help* m_help = nullptr;
+    PageDefinition* m_pageDefinition = nullptr;
+    std::optional<PrintOutputs> m_printOutputs;
 };
 
 } // namespace grocella

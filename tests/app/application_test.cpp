@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
+#include "printing/print_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
 
@@ -352,6 +353,26 @@ TEST_F(ApplicationTest, StartUpErrorsAreCountedAndEndTheProgramAtTheLimit) {
     EXPECT_EQ(edges.prompts.boxes[2].text, failing.reporter.MsgText(300));
     EXPECT_EQ(edges.prompts.boxes[2].flags, 16);
     EXPECT_EQ(failing.startupErrors, 2);
+}
+
+TEST_F(ApplicationTest, PrintingWritesThePrintFileInTheDataFolder) {
+    CoreFixture::writeFile(dataFolder() + "dbase", sampleDatabase());
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    app.printList(PRINT_TO_FILE); // not attached yet: nothing happens
+
+    FakePrintDevice printer;
+    FakePreview preview;
+    FakeProgress progress;
+    FakePrintDialog printDialog;
+    FakePageDefinition pageDefinition;
+    app.attachPrinting({printer, preview, progress, printDialog, dialogs, edges.files},
+                       pageDefinition);
+    app.shoppingList.assign({buildPickLine({"2", "Milk", "", 0, 4, 0, 9, 0})});
+    app.printList(PRINT_TO_FILE);
+    const std::string file = CoreFixture::readFile(dataFolder() + "SHOPPING.SMF");
+    EXPECT_NE(file.find("Milk"), std::string::npos);
+    EXPECT_EQ(app.reporter.MsgHistory().front(),
+              app.reporter.MsgText(396) + app.reporter.MsgText(420) + "SHOPPING.SMF");
 }
 
 } // namespace
