@@ -5,18 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "printing/page_geometry.h"
+
 namespace grocella {
 
-// The page as the printer measured it for the printer font of the settings; all in twips.
-struct PageGeometry {
-    std::int16_t LinesPerPage = 0;
-    double LeftMarginTw = 0;
-    std::int16_t ColumnWidthTw = 0;
-    double CharWidthTw = 0;
-    double LineHeightTw = 0;
-    double PageWidthTw = 0;
-    double PageHeightTw = 0;
-};
 
 // The narrowest column the dialog accepts, in character cells: the quantity right-aligned at
 // stop 1 and a unit name of ten characters from stop 2 (4 + 8 + 3 + 10).
