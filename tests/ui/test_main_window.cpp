@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
@@ -174,6 +176,20 @@ struct Program {
     MainWindow window{app, help};
     DesktopPrinting printing;
 };
+
+// Runs act on the modal window named name as soon as it shows.
+void whenModalShows(const QString& name, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start(10);
+}
 
 // The text of a PDF file, through pdftotext.
 QString pdfText(const QString& path) {
@@ -748,6 +764,54 @@ private slots:
         QCOMPARE(program.prompts.boxes.back().text, program.message(421) + " 61");
         for (const QString& name : program.dataFiles().keys())
             QVERIFY2(!name.startsWith(u"SHOPPING.SMF"_qs), qPrintable(name));
+    }
+
+    void printAfterSetupAsksForThePrintFileWhenTheUserTicksIt() {
+        Program& program = *m_program;
+        program.pick({1});
+        const std::string other = program.dataDir.filePath(u"OTHER.SMF"_qs).toStdString();
+        program.dialogs.choose(other);
+        whenModalShows(u"printDialog"_qs, [](QWidget* dialog) {
+            dialog->findChild<QCheckBox*>(u"printToTextFile"_qs)->setChecked(true);
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::keyClick(&program.window, Qt::Key_F6);
+        QTRY_VERIFY(program.hasFile(u"OTHER.SMF"_qs));
+        QCOMPARE(program.dialogs.shown.back().request.helpContext, 144);
+        QCOMPARE(program.action(u"actionPrintToFile"_qs)->text().toStdString(),
+                 program.message(424) + "OTHER.SMF");
+
+        // Cancelling the print dialog prints nothing.
+        whenModalShows(u"printDialog"_qs,
+                       [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+        program.action(u"actionPrintAfterSetup"_qs)->trigger();
+        QCOMPARE(program.hint().toStdString(), "  " + program.message(423));
+    }
+
+    void thePreviewShowsThePagesUnderItsCaption() {
+        Program& program = *m_program;
+        program.pick({1, 4});
+        program.app.settings.PrtDevice = "PDF";
+        program.app.printEngine->PreviewOn = true;
+        QString caption;
+        whenModalShows(u"printPreview"_qs, [&caption](QWidget* preview) {
+            caption = preview->windowTitle();
+            qobject_cast<QDialog*>(preview)->reject();
+        });
+        program.action(u"actionPrintList"_qs)->trigger();
+        QCOMPARE(caption, u"Grocella Preview"_qs);
+
+        QtPreviewSurface& preview = program.printing.preview();
+        QCOMPARE(preview.pageCount(), 1);
+        QVERIFY(preview.portrait());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = program.dataDir.filePath(u"preview.pdf"_qs);
+        printer.setOutputFileName(pdf);
+        preview.render(printer);
+        const QString text = pdfText(pdf);
+        for (const QString& word : {u"SHOPPING LIST"_qs, u"Milk"_qs, u"Apples"_qs})
+            QVERIFY2(text.contains(word), qPrintable(word + u" missing in\n"_qs + text));
     }
 
 private:
