@@ -814,6 +814,28 @@ private slots:
             QVERIFY2(text.contains(word), qPrintable(word + u" missing in\n"_qs + text));
     }
 
+    void setupPrinterOffersHelpAndReportsItsOutcome() {
+        Program& program = *m_program;
+        const struct {
+            bool confirm;
+            int message;
+        } cases[] = {{true, 394}, {false, 393}};
+        for (const auto& c : cases) {
+            QString caption;
+            program.help.calls.clear();
+            whenModalShows(u"printerSetupDialog"_qs, [&caption, &c](QWidget* widget) {
+                caption = widget->windowTitle();
+                widget->findChild<QPushButton*>(u"helpButton"_qs)->click();
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                c.confirm ? dialog->accept() : dialog->reject();
+            });
+            program.action(u"actionPrintSetup"_qs)->trigger();
+            QCOMPARE(caption.toStdString(), program.message(392));
+            QCOMPARE(program.help.calls, std::vector<std::string>{"context 434"});
+            QCOMPARE(program.hint().toStdString(), "  " + program.message(c.message));
+        }
+    }
+
 private:
     std::unique_ptr<Program> m_program;
 };
