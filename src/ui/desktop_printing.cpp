@@ -25,9 +25,9 @@ void DesktopPrinting::attach(Application& app, MainWindow& window, FileDialogs& 
                                 QStringLiteral("SHOPPING.PDF"));
     m_printer.notice = [&app](const std::string& text) { app.reporter.HINT(text); };
 
-    app.attachPrinting({m_printer, m_preview, *m_progress, m_printDialog, fileDialogs,
-                        app.services.files},
-                       *m_pageDefinition);
+    app.attachPrinting(
+        {m_printer, m_preview, *m_progress, m_printDialog, fileDialogs, app.services.files},
+        *m_pageDefinition);
     m_progress->cancelRequested = [&app] { app.printEngine->requestCancel(); };
     window.commands().printingAttached();
 }

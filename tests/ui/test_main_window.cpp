@@ -700,6 +700,9 @@ private slots:
             QVERIFY2(text.contains(word), qPrintable(word + u" missing in\n"_qs + text));
         QCOMPARE(program.hint(), QString::fromStdString("  " + program.message(396) +
                                                         program.message(406)));
+        const std::vector<std::string> history = program.app.reporter.MsgHistory();
+        QVERIFY(std::find(history.begin(), history.end(),
+                          "Printing to the PDF file " + pdf.toStdString()) != history.end());
         // The second run finds the page defined for this printer and asks nothing.
         program.window.commands().buttonClicked(BarButton::Print);
         QCOMPARE(program.prompts.boxes.size(), std::size_t{1});
