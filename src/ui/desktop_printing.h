@@ -10,7 +10,6 @@ namespace grocella {
 
 class Application;
 class FileDialogs;
-class FileSystem;
 class Help;
 class MainWindow;
 class PrintProgressWindow;

@@ -1,5 +1,7 @@
 #include "ui/print_progress_window.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
