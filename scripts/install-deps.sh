@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
+  poppler-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -23,6 +23,7 @@
 #include "platform/qt/startup_probe.h"
 #include "platform/system_info.h"
 #include "ui/about_window.h"
+#include "ui/desktop_printing.h"
 #include "ui/frame_style.h"
 #include "ui/main_window.h"
 
@@ -114,6 +115,8 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
 
+    grocella::DesktopPrinting printing;
+    printing.attach(app, window, dialogs, help);
     window.load();
     window.show();
     window.activateWindow();

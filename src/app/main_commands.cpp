@@ -63,6 +63,14 @@ MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTe
 MainCommands::~MainCommands() {
     m_app.picking.developerMenusOpened = nullptr;
     m_app.listFiles.recentFilesChanged = nullptr;
+    if (m_app.printEngine)
+        m_app.printEngine->printToFileCaptionChanged = nullptr;
+}
+
+void MainCommands::printingAttached() {
+    m_app.printEngine->printToFileCaptionChanged = [this](const std::string&) {
+        m_view.commandStateChanged();
+    };
 }
 
 void MainCommands::load() {
@@ -208,15 +216,19 @@ void MainCommands::run(MenuCommand command) {
         break;
 
     case C::PrintList:
+        app.printList(PRINT_PRINTER);
+        break;
     case C::PrintAfterSetup:
+        app.printList(PRINT_AFTER_SETUP);
+        break;
     case C::PrintToFile:
-        notAvailable(command, "Printing is not available yet.");
+        app.printList(PRINT_TO_FILE);
         break;
     case C::PrintDefinePage:
         notAvailable(command, "Defining the printed page is not available yet.");
         break;
     case C::PrintSetup:
-        notAvailable(command, "Printer setup is not available yet.");
+        app.printerSetup();
         break;
     case C::PrintSelectMarket:
         selectMarket();
@@ -521,6 +533,9 @@ std::string MainCommands::itemCaption(MenuCommand command) const {
         return m_app.settings.RecentFiles
             .at(static_cast<std::size_t>(indexFrom(command, C::FileRecent1) + 1))
             .caption;
+    if (command == C::PrintToFile && m_app.printEngine &&
+        !m_app.printEngine->printToFileCaption().empty())
+        return m_app.printEngine->printToFileCaption();
     const MenuEntry* entry = menuEntry(command);
     return entry ? entry->caption : std::string();
 }

@@ -72,6 +72,8 @@ public:
 
     // Takes what the start-up read: the market shown beside the list.
     void load();
+    // Printing is attached: the Printing menu follows the print file's name.
+    void printingAttached();
 
     // AppTitle, the weekday and the short date: "Grocella Tuesday, 12/22/26".
     std::string windowCaption() const;

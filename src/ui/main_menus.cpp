@@ -113,7 +113,7 @@ void MainMenus::refresh() {
         action->setEnabled(m_commands.enabled(command));
         if (action->isCheckable())
             action->setChecked(m_commands.checked(command));
-        if (isRecentFile(command)) {
+        if (isRecentFile(command) || command == MenuCommand::PrintToFile) {
             // The caption holds a file name as the file system spells it.
             action->setText(
                 QFile::decodeName(QByteArray::fromStdString(m_commands.itemCaption(command))));

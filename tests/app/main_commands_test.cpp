@@ -10,6 +10,7 @@
 #include "app/main_commands.h"
 #include "catalogue/db_fixture.h"
 #include "platform/help.h"
+#include "printing/print_fixture.h"
 #include "shopping/pick_line.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
@@ -70,6 +71,9 @@ protected:
                                    programFolder.path() + "messages.txt");
         CoreFixture::writeFile(dataFolder.path() + "dbase", sampleDatabase());
         app.start(programFolder.path(), "-U[" + dataFolder.path() + "]", "");
+        app.attachPrinting({printer, preview, progress, printDialog, dialogs, edges.files},
+                           pageDefinition);
+        commands.printingAttached();
         commands.load();
         app.sounds.SoundSupport = SoundLevel::Full;
         clearRecords();
@@ -122,6 +126,11 @@ protected:
     ScriptedFileDialogs dialogs;
     Application app{
         Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+    FakePrintDevice printer;
+    FakePreview preview;
+    FakeProgress progress;
+    FakePrintDialog printDialog;
+    FakePageDefinition pageDefinition;
     RecordingHelp help;
     RecordingView view;
     CountingPopup popup;

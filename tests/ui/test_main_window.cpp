@@ -5,13 +5,18 @@
 #include <vector>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QListView>
 #include <QMdiSubWindow>
@@ -37,6 +42,7 @@
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
 #include "ui/button_bar.h"
+#include "ui/desktop_printing.h"
 #include "ui/main_menus.h"
 #include "ui/main_window.h"
 
@@ -119,6 +125,7 @@ struct Program {
 
         app.start(GROCELLA_DATA_DIR, "-U[" + dataDir.path().toStdString() + "] " + switches,
                   passPhrase);
+        printing.attach(app, window, dialogs, help);
         window.load();
         window.show();
     }
@@ -129,6 +136,19 @@ struct Program {
                                                   : std::string();
     }
     std::string message(int n) const { return app.reporter.MsgText(n); }
+    // Picks the catalogue entries at indexes onto the shopping list.
+    void pick(std::initializer_list<int> indexes) {
+        for (const int index : indexes) {
+            app.catalogue.itemsView.selected = index;
+            app.picking.PickItem(PICK_PLAIN);
+        }
+    }
+    // Sends the printer's pages to a PDF file in the data folder; its path.
+    QString printToPdf() {
+        const QString path = dataDir.filePath(u"list.pdf"_qs);
+        printing.printer().printToPdf(path);
+        return path;
+    }
     QString hint() const { return window.findChild<QLabel*>(u"hintLabel"_qs)->text(); }
     QAction* action(const QString& name) const { return window.findChild<QAction*>(name); }
     bool hasFile(const QString& name) const { return QFile::exists(dataDir.filePath(name)); }
@@ -154,7 +174,33 @@ struct Program {
     Application app{Services{prompts, sound, files, clock, measure, pointer, dialogs}};
     RecordingHelp help;
     MainWindow window{app, help};
+    DesktopPrinting printing;
 };
+
+// Runs act on the modal window named name as soon as it shows.
+void whenModalShows(const QString& name, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start(10);
+}
+
+// The text of a PDF file, through pdftotext.
+QString pdfText(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_qs);
+    if (tool.isEmpty())
+        qFatal("pdftotext (poppler-utils) is needed to read the printed pages");
+    QProcess process;
+    process.start(tool, {u"-layout"_qs, path, u"-"_qs});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 QStringList lines(const QListView* list) {
     QStringList texts;
@@ -634,6 +680,163 @@ private slots:
         QTest::keyClick(markets, Qt::Key_Return);
         QCOMPARE(m_program->app.settings.CurMarket, 1);
         QCOMPARE(m_program->hint().toStdString(), "  " + m_program->message(357) + "Supermarket");
+    }
+
+    void printShoppingListSendsThePagesToThePdfFile() {
+        Program& program = *m_program;
+        program.pick({2, 1, 4});
+        const QString pdf = program.printToPdf();
+        // The page was defined for another printer: Yes takes the current one over.
+        program.prompts.answers.push_back(MsgAnswer::Yes);
+
+        program.window.commands().buttonClicked(BarButton::Print);
+
+        QCOMPARE(program.prompts.boxes.size(), std::size_t{1});
+        QVERIFY(QFile::exists(pdf));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(u"SHOPPING LIST"_qs), qPrintable(text));
+        for (const QString& word : {u"Corner Store"_qs, u"Milk"_qs, u"Butter"_qs, u"Apples"_qs,
+                                    u"3 Items ***"_qs})
+            QVERIFY2(text.contains(word), qPrintable(word + u" missing in\n"_qs + text));
+        QCOMPARE(program.hint(), QString::fromStdString("  " + program.message(396) +
+                                                        program.message(406)));
+        const std::vector<std::string> history = program.app.reporter.MsgHistory();
+        QVERIFY(std::find(history.begin(), history.end(),
+                          "Printing to the PDF file " + pdf.toStdString()) != history.end());
+        // The second run finds the page defined for this printer and asks nothing.
+        program.window.commands().buttonClicked(BarButton::Print);
+        QCOMPARE(program.prompts.boxes.size(), std::size_t{1});
+    }
+
+    void printToFileWritesTheShoppingFileAndTheMenuNamesIt() {
+        Program& program = *m_program;
+        program.pick({1, 4});
+        program.action(u"actionPrintToFile"_qs)->trigger();
+
+        const QByteArray text = program.dataFiles().value(u"SHOPPING.SMF"_qs);
+        QVERIFY(text.contains("    SHOPPING LIST "));
+        QVERIFY(text.contains("        Milk"));
+        QVERIFY(text.contains("        Apples"));
+        QVERIFY(text.endsWith("    ***  2 Items ***\r\n"));
+        QCOMPARE(program.action(u"actionPrintToFile"_qs)->text().toStdString(),
+                 program.message(424) + "SHOPPING.SMF");
+    }
+
+    void cancelOnTheProgressWindowEndsTheRunAsCancelled() {
+        Program& program = *m_program;
+        program.pick({1, 2, 4});
+        const QString pdf = program.printToPdf();
+        program.app.settings.PrtDevice = "PDF";
+        bool progressShown = false;
+        // The button is pressed while the run serves the window's events.
+        QTimer::singleShot(0, &program.window, [&program, &progressShown] {
+            auto* window = program.window.findChild<QDialog*>(u"printProgress"_qs);
+            progressShown = window && window->isVisible();
+            if (progressShown)
+                QTest::mouseClick(window->findChild<QPushButton*>(u"printCancelButton"_qs),
+                                  Qt::LeftButton);
+        });
+
+        program.window.commands().run(MenuCommand::PrintList);
+
+        QVERIFY(progressShown);
+        QVERIFY(!program.window.findChild<QDialog*>(u"printProgress"_qs)->isVisible());
+        QCOMPARE(program.hint(), QString::fromStdString("  " + program.message(396) +
+                                                        program.message(408)));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(u"Printing Canceled"_qs), qPrintable(text));
+        QVERIFY(!text.contains(u"***"_qs));
+    }
+
+    void aPrintFileThatCannotBeWrittenIsReportedAndLeavesNoFile() {
+        Program& program = *m_program;
+        program.pick({1});
+        PrintEngine& engine = *program.app.printEngine;
+
+        // A folder that does not exist.
+        engine.PrintFilePath = program.dataDir.filePath(u"missing/SHOPPING.SMF"_qs).toStdString();
+        program.window.commands().run(MenuCommand::PrintToFile);
+        QVERIFY(!program.prompts.boxes.empty());
+        QVERIFY(program.prompts.boxes.back().text.starts_with(program.message(421)));
+        QVERIFY(!QDir(program.dataDir.filePath(u"missing"_qs)).exists());
+
+        // Writing fails half way: neither the file nor its temporary stays behind.
+        engine.PrintFilePath = program.dataDir.filePath(u"SHOPPING.SMF"_qs).toStdString();
+        program.files.failAtSaveStep(2, 61);
+        program.window.commands().run(MenuCommand::PrintToFile);
+        QCOMPARE(program.prompts.boxes.back().text, program.message(421) + " 61");
+        for (const QString& name : program.dataFiles().keys())
+            QVERIFY2(!name.startsWith(u"SHOPPING.SMF"_qs), qPrintable(name));
+    }
+
+    void printAfterSetupAsksForThePrintFileWhenTheUserTicksIt() {
+        Program& program = *m_program;
+        program.pick({1});
+        const std::string other = program.dataDir.filePath(u"OTHER.SMF"_qs).toStdString();
+        program.dialogs.choose(other);
+        whenModalShows(u"printDialog"_qs, [](QWidget* dialog) {
+            dialog->findChild<QCheckBox*>(u"printToTextFile"_qs)->setChecked(true);
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::keyClick(&program.window, Qt::Key_F6);
+        QTRY_VERIFY(program.hasFile(u"OTHER.SMF"_qs));
+        QCOMPARE(program.dialogs.shown.back().request.helpContext, 144);
+        QCOMPARE(program.action(u"actionPrintToFile"_qs)->text().toStdString(),
+                 program.message(424) + "OTHER.SMF");
+
+        // Cancelling the print dialog prints nothing.
+        whenModalShows(u"printDialog"_qs,
+                       [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+        program.action(u"actionPrintAfterSetup"_qs)->trigger();
+        QCOMPARE(program.hint().toStdString(), "  " + program.message(423));
+    }
+
+    void thePreviewShowsThePagesUnderItsCaption() {
+        Program& program = *m_program;
+        program.pick({1, 4});
+        program.app.settings.PrtDevice = "PDF";
+        program.app.printEngine->PreviewOn = true;
+        QString caption;
+        whenModalShows(u"printPreview"_qs, [&caption](QWidget* preview) {
+            caption = preview->windowTitle();
+            qobject_cast<QDialog*>(preview)->reject();
+        });
+        program.action(u"actionPrintList"_qs)->trigger();
+        QCOMPARE(caption, u"Grocella Preview"_qs);
+
+        QtPreviewSurface& preview = program.printing.preview();
+        QCOMPARE(preview.pageCount(), 1);
+        QVERIFY(preview.portrait());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = program.dataDir.filePath(u"preview.pdf"_qs);
+        printer.setOutputFileName(pdf);
+        preview.render(printer);
+        const QString text = pdfText(pdf);
+        for (const QString& word : {u"SHOPPING LIST"_qs, u"Milk"_qs, u"Apples"_qs})
+            QVERIFY2(text.contains(word), qPrintable(word + u" missing in\n"_qs + text));
+    }
+
+    void setupPrinterOffersHelpAndReportsItsOutcome() {
+        Program& program = *m_program;
+        const struct {
+            bool confirm;
+            int message;
+        } cases[] = {{true, 394}, {false, 393}};
+        for (const auto& c : cases) {
+            QString caption;
+            program.help.calls.clear();
+            whenModalShows(u"printerSetupDialog"_qs, [&caption, &c](QWidget* widget) {
+                caption = widget->windowTitle();
+                widget->findChild<QPushButton*>(u"helpButton"_qs)->click();
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                c.confirm ? dialog->accept() : dialog->reject();
+            });
+            program.action(u"actionPrintSetup"_qs)->trigger();
+            QCOMPARE(caption.toStdString(), program.message(392));
+            QCOMPARE(program.help.calls, std::vector<std::string>{"context 434"});
+            QCOMPARE(program.hint().toStdString(), "  " + program.message(c.message));
+        }
     }
 
 private:

@@ -1,0 +1,35 @@
+#include "ui/desktop_printing.h"
+
+#include <QFile>
+
+#include "app/application.h"
+#include "platform/help.h"
+#include "platform/qt/qt_page_definition.h"
+#include "ui/main_window.h"
+#include "ui/print_progress_window.h"
+
+namespace grocella {
+
+DesktopPrinting::DesktopPrinting() = default;
+
+DesktopPrinting::~DesktopPrinting() = default;
+
+void DesktopPrinting::attach(Application& app, MainWindow& window, FileDialogs& fileDialogs,
+                             Help& help) {
+    m_progress = new PrintProgressWindow(&window);
+    m_pageDefinition = std::make_unique<QtPageDefinition>(app.settings, app.reporter);
+    m_preview.setParent(&window);
+    m_printDialog.setParent(&window);
+    m_printDialog.setHelpHandler([&help](int context) { help.showContext(context); });
+    m_printer.setDefaultPdfFile(QFile::decodeName(QByteArray::fromStdString(app.DataPath)) +
+                                QStringLiteral("SHOPPING.PDF"));
+    m_printer.notice = [&app](const std::string& text) { app.reporter.HINT(text); };
+
+    app.attachPrinting(
+        {m_printer, m_preview, *m_progress, m_printDialog, fileDialogs, app.services.files},
+        *m_pageDefinition);
+    m_progress->cancelRequested = [&app] { app.printEngine->requestCancel(); };
+    window.commands().printingAttached();
+}
+
+} // namespace grocella

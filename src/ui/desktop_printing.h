@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/qt/qt_print_device.h"
+#include "platform/qt/qt_print_dialog.h"
+#include "platform/qt/qt_print_preview.h"
+
+namespace grocella {
+
+class Application;
+class FileDialogs;
+class Help;
+class MainWindow;
+class PrintProgressWindow;
+class QtPageDefinition;
+
+// The desktop's side of printing: the printer (or its PDF stand-in), the preview, the progress
+// window and the print dialogs, handed to the application once it has started.
+class DesktopPrinting {
+public:
+    DesktopPrinting();
+    ~DesktopPrinting();
+    DesktopPrinting(const DesktopPrinting&) = delete;
+    DesktopPrinting& operator=(const DesktopPrinting&) = delete;
+
+    // After app.start: the PDF stand-in lies in the data folder, the Printing menu takes over
+    // the print file's caption and the hint line tells where PDF pages go.
+    void attach(Application& app, MainWindow& window, FileDialogs& fileDialogs, Help& help);
+
+    QtPrintDevice& printer() { return m_printer; }
+    QtPreviewSurface& preview() { return m_preview; }
+    PrintProgressWindow& progress() { return *m_progress; }
+    QtPrintDialog& printDialog() { return m_printDialog; }
+
+private:
+    QtPrintDevice m_printer;
+    QtPreviewSurface m_preview;
+    QtPrintDialog m_printDialog{m_printer};
+    PrintProgressWindow* m_progress = nullptr; // a child of the main window
+    std::unique_ptr<QtPageDefinition> m_pageDefinition;
+};
+
+} // namespace grocella

@@ -1,0 +1,68 @@
+#include "ui/print_progress_window.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_text.h"
+
+namespace grocella {
+
+PrintProgressWindow::PrintProgressWindow(QWidget* parent)
+    : QDialog(parent), m_prompt(new QLabel(this)), m_bar(new QProgressBar(this)),
+      m_cancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+    setObjectName(QStringLiteral("printProgress"));
+    setWindowTitle(QStringLiteral("Printing in Process"));
+    setModal(false);
+    m_prompt->setObjectName(QStringLiteral("promptLabel"));
+    m_prompt->setFrameShape(QFrame::StyledPanel);
+    m_bar->setObjectName(QStringLiteral("progressBar"));
+    m_bar->setRange(0, 100);
+    m_bar->setTextVisible(false);
+    m_cancel->setObjectName(QStringLiteral("printCancelButton"));
+    connect(m_cancel, &QPushButton::clicked, this, &PrintProgressWindow::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+    setMinimumWidth(320);
+}
+
+void PrintProgressWindow::open() {
+    m_prompt->setText(QStringLiteral("Beginning"));
+    m_bar->setValue(0);
+    show();
+    raise();
+    repaint();
+}
+
+void PrintProgressWindow::setPrompt(const std::string& text) {
+    m_prompt->setText(fromCp1252(text));
+    m_prompt->repaint();
+}
+
+void PrintProgressWindow::setPercent(int percent) {
+    m_bar->setValue(std::clamp(percent, 0, 100));
+    m_bar->repaint();
+}
+
+void PrintProgressWindow::close() {
+    hide();
+}
+
+void PrintProgressWindow::processPending() {
+    // User input is let through, so that the Cancel button can be pressed during a run.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void PrintProgressWindow::reject() {
+    if (cancelRequested)
+        cancelRequested();
+}
+
+} // namespace grocella

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+
+#include "printing/print_interfaces.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace grocella {
+
+// The window a print run shows while it goes: a prompt, a bar over the share of the list
+// printed, and Cancel. It is not modal; Cancel asks the run to stop and leaves the window
+// open until the run ends.
+class PrintProgressWindow final : public QDialog, public PrintProgress {
+    Q_OBJECT
+
+public:
+    explicit PrintProgressWindow(QWidget* parent = nullptr);
+
+    // Called when the user presses Cancel or closes the window from its frame.
+    std::function<void()> cancelRequested;
+
+    void open() override;
+    void setPrompt(const std::string& text) override;
+    void setPercent(int percent) override;
+    void close() override;
+    void processPending() override;
+
+protected:
+    void reject() override;
+
+private:
+    QLabel* m_prompt;
+    QProgressBar* m_bar;
+    QPushButton* m_cancel;
+};
+
+} // namespace grocella
