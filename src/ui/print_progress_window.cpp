@@ -17,7 +17,10 @@ PrintProgressWindow::PrintProgressWindow(QWidget* parent)
       m_cancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("printProgress"));
     setWindowTitle(QStringLiteral("Printing in Process"));
-    setModal(false);
+    // The run goes on while the window shows (it is opened with show, not exec), but the
+    // other windows take no input meanwhile: a second print, or a change to the list, started
+    // while the engine serves events for the Cancel button would work on a run half done.
+    setWindowModality(Qt::ApplicationModal);
     m_prompt->setObjectName(QStringLiteral("promptLabel"));
     m_prompt->setFrameShape(QFrame::StyledPanel);
     m_bar->setObjectName(QStringLiteral("progressBar"));

@@ -731,7 +731,9 @@ private slots:
         // The button is pressed while the run serves the window's events.
         QTimer::singleShot(0, &program.window, [&program, &progressShown] {
             auto* window = program.window.findChild<QDialog*>(u"printProgress"_qs);
-            progressShown = window && window->isVisible();
+            // Nothing else takes input while the run serves events for the button.
+            progressShown = window && window->isVisible() &&
+                            QApplication::activeModalWidget() == window;
             if (progressShown)
                 QTest::mouseClick(window->findChild<QPushButton*>(u"printCancelButton"_qs),
                                   Qt::LeftButton);
