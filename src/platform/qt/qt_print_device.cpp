@@ -13,28 +13,39 @@ namespace {
 constexpr double TwipsPerInch = 1440;
 } // namespace
 
-QtPrintDevice::QtPrintDevice() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    // The origin is the corner of the sheet, not of its printable area.
-    m_printer->setFullPage(true);
-    m_printer->setDocName(QStringLiteral("Grocella"));
-}
+QtPrintDevice::QtPrintDevice() = default;
 
 QtPrintDevice::~QtPrintDevice() {
     endDoc();
 }
 
+QPrinter& QtPrintDevice::printer() const {
+    // Made when printing first needs it: a printer asks the print system for the installed
+    // printers, which would hold up the start.
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The origin is the corner of the sheet, not of its printable area.
+        m_printer->setFullPage(true);
+        m_printer->setDocName(QStringLiteral("Grocella"));
+        if (!m_defaultPdfFile.isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            m_printer->setOutputFileName(m_defaultPdfFile);
+        }
+    }
+    return *m_printer;
+}
+
 void QtPrintDevice::setDefaultPdfFile(const QString& path) {
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        printToPdf(path);
+    m_defaultPdfFile = path;
 }
 
 void QtPrintDevice::printToPdf(const QString& path) {
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(path);
+    printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setOutputFileName(path);
 }
 
 bool QtPrintDevice::printsToPdf() const {
-    return m_printer->outputFormat() == QPrinter::PdfFormat;
+    return printer().outputFormat() == QPrinter::PdfFormat;
 }
 
 void QtPrintDevice::setFontName(const std::string& name) {
@@ -64,17 +75,17 @@ void QtPrintDevice::fontChanged() {
 }
 
 double QtPrintDevice::textWidth(const std::string& text) {
-    return twips(QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(fromCp1252(text)));
+    return twips(QFontMetricsF(m_font, &printer()).horizontalAdvance(fromCp1252(text)));
 }
 
 double QtPrintDevice::textHeight(const std::string&) {
-    return twips(QFontMetricsF(m_font, m_printer.get()).height());
+    return twips(QFontMetricsF(m_font, &printer()).height());
 }
 
 void QtPrintDevice::print(const std::string& text, bool lineEnd) {
     beginDocument();
     if (m_painter.isActive()) {
-        const QFontMetricsF metrics(m_font, m_printer.get());
+        const QFontMetricsF metrics(m_font, &printer());
         m_painter.drawText(QPointF(pixels(m_x), pixels(m_y) + metrics.ascent()), fromCp1252(text));
     }
     if (lineEnd) {
@@ -88,7 +99,7 @@ void QtPrintDevice::print(const std::string& text, bool lineEnd) {
 void QtPrintDevice::newPage() {
     beginDocument();
     if (m_painter.isActive())
-        m_printer->newPage();
+        printer().newPage();
     m_x = 0;
     m_y = 0;
 }
@@ -103,10 +114,10 @@ void QtPrintDevice::endDoc() {
 void QtPrintDevice::beginDocument() {
     if (m_painter.isActive())
         return;
-    const std::string file = toCp1252(QDir::toNativeSeparators(m_printer->outputFileName()));
+    const std::string file = toCp1252(QDir::toNativeSeparators(printer().outputFileName()));
     if (printsToPdf() && notice)
         notice("Printing to the PDF file " + file);
-    if (m_painter.begin(m_printer.get()))
+    if (m_painter.begin(&printer()))
         m_painter.setFont(m_font);
     else if (notice)
         notice(printsToPdf() ? "The PDF file " + file + " cannot be written"
@@ -114,7 +125,7 @@ void QtPrintDevice::beginDocument() {
 }
 
 bool QtPrintDevice::pixelsPerInch(int& across, int& down) {
-    const int resolution = m_printer->resolution();
+    const int resolution = printer().resolution();
     if (resolution <= 0)
         return false;
     across = down = resolution;
@@ -122,7 +133,7 @@ bool QtPrintDevice::pixelsPerInch(int& across, int& down) {
 }
 
 PageSizeResult QtPrintDevice::physicalPageSize(int& width, int& height) {
-    const QRect page = m_printer->pageLayout().fullRectPixels(m_printer->resolution());
+    const QRect page = printer().pageLayout().fullRectPixels(printer().resolution());
     if (page.isEmpty())
         return PageSizeResult::Unsupported;
     width = page.width();
@@ -131,11 +142,11 @@ PageSizeResult QtPrintDevice::physicalPageSize(int& width, int& height) {
 }
 
 double QtPrintDevice::pixels(double twips) const {
-    return twips * m_printer->resolution() / TwipsPerInch;
+    return twips * printer().resolution() / TwipsPerInch;
 }
 
 double QtPrintDevice::twips(double pixels) const {
-    return pixels * TwipsPerInch / m_printer->resolution();
+    return pixels * TwipsPerInch / printer().resolution();
 }
 
 } // namespace grocella

@@ -22,7 +22,7 @@ public:
     QtPrintDevice();
     ~QtPrintDevice() override;
 
-    QPrinter& printer() { return *m_printer; }
+    QPrinter& printer() const;
     // The PDF file that stands in for a missing printer.
     void setDefaultPdfFile(const QString& path);
     // Sends the next documents to path as PDF, whether a printer is installed or not.
@@ -54,7 +54,8 @@ private:
     double pixels(double twips) const;
     double twips(double pixels) const;
 
-    std::unique_ptr<QPrinter> m_printer;
+    mutable std::unique_ptr<QPrinter> m_printer;
+    QString m_defaultPdfFile;
     QPainter m_painter;
     QFont m_font;
     double m_x = 0;
