@@ -1,0 +1,209 @@
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/application.h"
+#include "catalogue/db_fixture.h"
+#include "platform/busy_pointer.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/qt/qt_page_printer.h"
+#include "platform/qt/qt_text.h"
+#include "platform/sound.h"
+#include "platform/text_measure.h"
+#include "support/core_fixture.h"
+#include "support/scripted_file_dialogs.h"
+#include "test_config.h"
+#include "ui/page_dialog_window.h"
+
+using namespace grocella;
+
+namespace {
+
+// The core started over the sample catalogue, with the page dialog over the desktop's fonts
+// for a printer on letter paper.
+struct Core {
+    Core() {
+        QFile database(dataDir.filePath(QStringLiteral("dbase")));
+        if (!database.open(QIODevice::WriteOnly))
+            qFatal("cannot write the test database");
+        const std::string bytes = test::sampleDatabase();
+        database.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        database.close();
+        app.start(GROCELLA_DATA_DIR, "-U[" + dataDir.path().toStdString() + "]", "");
+        state = printer.state();
+        state.device = "LaserJet 4,HPPCL5,LPT1:";
+        geometry.PageWidthTw = 12240;
+        geometry.PageHeightTw = 15840;
+        geometry.LinesPerPage = 60;
+        // The captions come from the message library, read by start.
+        window = std::make_unique<PageDialogWindow>(app, printer, previewOn);
+    }
+
+    bool definePage() { return window->definePage(state, geometry); }
+    std::string message(int n) const { return app.reporter.MsgText(n); }
+    std::string lastBox() const { return prompts.boxes.empty() ? "" : prompts.boxes.back().text; }
+    std::string lastHint() const { return app.reporter.MsgHistory().front(); }
+
+    QTemporaryDir dataDir;
+    test::ScriptedPrompts prompts;
+    test::ScriptedFileDialogs dialogs;
+    SilentSound sound;
+    FaultyFileSystem files;
+    FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9, 2}};
+    FixedPitchMeasure measure;
+    NoBusyPointer pointer;
+    Application app{Services{prompts, sound, files, clock, measure, pointer, dialogs}};
+    QtPagePrinter printer;
+    PagePrinterState state;
+    PageGeometry geometry;
+    bool previewOn = false;
+    std::unique_ptr<PageDialogWindow> window;
+};
+
+// Runs what the user does once the dialog is up; a dialog left open is closed with Ok.
+void whenShown(std::function<void(PageDialogWindow*)> user) {
+    QTimer::singleShot(0, [user] {
+        auto* dialog = qobject_cast<PageDialogWindow*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        user(dialog);
+        if (dialog->isVisible())
+            dialog->findChild<QPushButton*>(QStringLiteral("Cmds0"))->click();
+    });
+}
+
+template <typename Widget> Widget* child(QWidget* parent, const char* name) {
+    auto* widget = parent->findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("no %s", name);
+    return widget;
+}
+
+// Clicks into box, replaces its text with typed and leaves it with Tab.
+void type(QLineEdit* box, const QString& typed) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+} // namespace
+
+class TestPageDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_core = std::make_unique<Core>(); }
+    void cleanup() { m_core.reset(); }
+
+    void aNewPrinterShowsItsFontsAndOnlyOkCloses() {
+        Core& core = *m_core;
+        QVERIFY(!core.state.fonts.empty());
+        whenShown([&core](PageDialogWindow* dialog) {
+            QCOMPARE(dialog->windowTitle(), fromCp1252(core.message(391) + "LaserJet 4"));
+            QVERIFY(child<QListWidget>(dialog, "FontBox")->count() > 0);
+            QCOMPARE(child<QLabel>(dialog, "NameBox")->text(), fromCp1252(core.state.currentFont));
+            QVERIFY(!child<QPushButton>(dialog, "Cmds1")->isEnabled());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(dialog->isVisible());
+            dialog->grab().save(QStringLiteral("/tmp/hpage.png"));
+        });
+        QVERIFY(core.definePage());
+        QCOMPARE(core.app.settings.PrtDevice, core.state.device);
+    }
+
+    void aTopMarginOver99IsRefusedAndEmptied() {
+        Core& core = *m_core;
+        whenShown([&core](PageDialogWindow* dialog) {
+            auto* top = child<QLineEdit>(dialog, "TopBox");
+            type(top, QStringLiteral("120"));
+            QTRY_COMPARE(core.lastBox(), core.message(271));
+            QCOMPARE(top->text(), QString());
+            QTRY_VERIFY(top->hasFocus());
+        });
+        core.definePage();
+    }
+
+    void marginsLeavingTooFewLinesKeepTheDialogOpen() {
+        Core& core = *m_core;
+        whenShown([&core](PageDialogWindow* dialog) {
+            type(child<QLineEdit>(dialog, "TopBox"), QStringLiteral("30"));
+            QTRY_COMPARE(child<QLineEdit>(dialog, "TopBox")->text(), QStringLiteral(" 30"));
+            auto* bottom = child<QLineEdit>(dialog, "BtmBox");
+            QTest::mouseClick(bottom, Qt::LeftButton);
+            bottom->selectAll();
+            QTest::keyClicks(bottom, QStringLiteral("30"));
+            QTest::mouseClick(child<QPushButton>(dialog, "Cmds0"), Qt::LeftButton);
+            QCOMPARE(core.lastBox(), core.message(486));
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(bottom->text(), QString());
+            QTRY_VERIFY(bottom->hasFocus());
+        });
+        core.definePage();
+        QCOMPARE(core.app.settings.PrtTop, 30);
+        QCOMPARE(core.app.settings.PrtBottom, 0);
+    }
+
+    void okStoresTheValuesAndTellsTheFont() {
+        Core& core = *m_core;
+        QString caption;
+        QString size;
+        whenShown([&](PageDialogWindow* dialog) {
+            caption = dialog->windowTitle();
+            type(child<QLineEdit>(dialog, "LeftBox"), QStringLiteral("5"));
+            type(child<QLineEdit>(dialog, "ColsBox"), QStringLiteral("2"));
+            auto* commentAlone = child<QCheckBox>(dialog, "chkCmnt");
+            QTest::mouseClick(commentAlone, Qt::LeftButton, {},
+                              QPoint(4, commentAlone->height() / 2));
+            size = child<QLineEdit>(dialog, "SizeBox")->text();
+            QTest::mouseClick(child<QPushButton>(dialog, "Cmds0"), Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        });
+        QVERIFY(core.definePage());
+        const Settings& s = core.app.settings;
+        QCOMPARE(s.PrtLeft, 5);
+        QCOMPARE(s.PrtCols, 2);
+        QVERIFY(s.CommentAlone);
+        QCOMPARE(s.PrtFontName, core.state.currentFont);
+        QCOMPARE(fromCp1252(core.lastHint()),
+                 caption + fromCp1252(core.message(262) + s.PrtFontName + " " + core.message(263)) +
+                     size);
+    }
+
+    void cancelKeepsTheValuesAndBoxesOfTheLastOk() {
+        Core& core = *m_core;
+        whenShown([](PageDialogWindow*) {}); // the new printer is taken with Ok
+        QVERIFY(core.definePage());
+        QSignalSpy help(core.window.get(), &PageDialogWindow::helpRequested);
+        whenShown([&core](PageDialogWindow* dialog) {
+            QTest::keyClick(dialog, Qt::Key_F1);
+            type(child<QLineEdit>(dialog, "TopBox"), QStringLiteral("7"));
+            QTest::mouseClick(child<QPushButton>(dialog, "Cmds1"), Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        });
+        QVERIFY(!core.definePage());
+        QCOMPARE(help.count(), 1);
+        QCOMPARE(help.front().front().toInt(), 420);
+        QCOMPARE(core.lastHint(), core.message(272));
+        QVERIFY(core.app.settings.PrtTop != 7);
+    }
+
+private:
+    std::unique_ptr<Core> m_core;
+};
+
+QTEST_MAIN(TestPageDialog)
+#include "test_page_dialog.moc"
