@@ -74,8 +74,8 @@ constexpr int kSampleHeight = 220;
 PageDialogWindow::PageDialogWindow(Application& app, PageDialogPrinter& printer, bool& previewOn,
                                    QWidget* parent)
     : QDialog(parent), m_app(app),
-      m_dialog(app.settings, previewOn, printer, app.reporter, app.sounds, app.flags,
-               app.regional, app.services.clock),
+      m_dialog(app.settings, previewOn, printer, app.reporter, app.sounds, app.flags, app.regional,
+               app.services.clock),
       m_helpContext(menuEntry(MenuCommand::PrintDefinePage)->helpContext) {
     setObjectName(QStringLiteral("HPage"));
     setModal(true);
@@ -156,8 +156,10 @@ void PageDialogWindow::buildControls() {
         const char* label;
         const std::string& caption;
         QLineEdit* box;
-    } margins[] = {{"Label3", texts.topMargin, m_topBox},     {"Label4", texts.bottomMargin, m_btmBox},
-                   {"Label5", texts.leftMargin, m_leftBox},   {"Label7", texts.rightMargin, m_rightBox},
+    } margins[] = {{"Label3", texts.topMargin, m_topBox},
+                   {"Label4", texts.bottomMargin, m_btmBox},
+                   {"Label5", texts.leftMargin, m_leftBox},
+                   {"Label7", texts.rightMargin, m_rightBox},
                    {"Label6", texts.columns, m_colsBox}};
     int row = 4;
     for (const auto& margin : margins) {
@@ -189,8 +191,7 @@ void PageDialogWindow::buildControls() {
         finish();
     });
     m_chkPreview = check(QStringLiteral("chkPreview"), "Prev.");
-    connect(m_chkPreview, &QCheckBox::clicked, this,
-            [this](bool on) { m_dialog.chkPreview = on; });
+    connect(m_chkPreview, &QCheckBox::clicked, this, [this](bool on) { m_dialog.chkPreview = on; });
     auto* options = new QVBoxLayout;
     options->addWidget(sampleFrame);
     for (QCheckBox* option : {m_chkCmnt, m_chkUnitPrice, m_chkClip, m_chkPreview})

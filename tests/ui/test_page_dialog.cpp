@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,16 @@ using namespace grocella;
 
 namespace {
 
+// The hourglass: how deep the busy calls nest now and at most.
+struct CountingPointer final : BusyPointer {
+    void setBusy(bool busy) override {
+        depth += busy ? 1 : -1;
+        deepest = std::max(deepest, depth);
+    }
+    int depth = 0;
+    int deepest = 0;
+};
+
 // The core started over the sample catalogue, with the page dialog over the desktop's fonts
 // for a printer on letter paper.
 struct Core {
@@ -64,7 +75,7 @@ struct Core {
     FaultyFileSystem files;
     FixedClock clock{DateTime{2026, 12, 22, 14, 5, 9, 2}};
     FixedPitchMeasure measure;
-    NoBusyPointer pointer;
+    CountingPointer pointer;
     Application app{Services{prompts, sound, files, clock, measure, pointer, dialogs}};
     QtPagePrinter printer;
     PagePrinterState state;
@@ -123,6 +134,8 @@ private slots:
         });
         QVERIFY(core.definePage());
         QCOMPARE(core.app.settings.PrtDevice, core.state.device);
+        QCOMPARE(core.pointer.deepest, 1); // while the fonts were read
+        QCOMPARE(core.pointer.depth, 0);
     }
 
     void aTopMarginOver99IsRefusedAndEmptied() {
@@ -161,10 +174,24 @@ private slots:
         Core& core = *m_core;
         QString caption;
         QString size;
+        QString chosen;
         whenShown([&](PageDialogWindow* dialog) {
             caption = dialog->windowTitle();
             type(child<QLineEdit>(dialog, "LeftBox"), QStringLiteral("5"));
-            type(child<QLineEdit>(dialog, "ColsBox"), QStringLiteral("2"));
+            auto* columns = child<QLineEdit>(dialog, "ColsBox");
+            QTest::mouseClick(columns, Qt::LeftButton);
+            columns->selectAll();
+            QTest::keyClicks(columns, QStringLiteral("2"));
+            QTest::keyClick(columns, Qt::Key_Return); // Enter moves on as Tab does
+            QTRY_COMPARE(columns->text(), QStringLiteral(" 2"));
+            QVERIFY(!columns->hasFocus());
+            auto* fonts = child<QListWidget>(dialog, "FontBox");
+            fonts->setCurrentRow(fonts->count() - 1);
+            chosen = fonts->currentItem()->text();
+            QTest::mouseClick(child<QPushButton>(dialog, "CmdSel"), Qt::LeftButton);
+            auto* name = child<QLabel>(dialog, "NameBox");
+            QCOMPARE(name->text(), chosen);
+            QCOMPARE(QFontInfo(name->font()).family(), chosen);
             auto* commentAlone = child<QCheckBox>(dialog, "chkCmnt");
             QTest::mouseClick(commentAlone, Qt::LeftButton, {},
                               QPoint(4, commentAlone->height() / 2));
@@ -177,10 +204,23 @@ private slots:
         QCOMPARE(s.PrtLeft, 5);
         QCOMPARE(s.PrtCols, 2);
         QVERIFY(s.CommentAlone);
-        QCOMPARE(s.PrtFontName, core.state.currentFont);
+        QCOMPARE(fromCp1252(s.PrtFontName), chosen);
         QCOMPARE(fromCp1252(core.lastHint()),
                  caption + fromCp1252(core.message(262) + s.PrtFontName + " " + core.message(263)) +
                      size);
+    }
+
+    void thePrinterMeasuresInTwipsAndRefusesUnknownFonts() {
+        QtPagePrinter& printer = m_core->printer;
+        QVERIFY(!printer.selectFont("No Such Font"));
+        QVERIFY(printer.selectFont(m_core->state.currentFont));
+        QCOMPARE(printer.setFontSize(12), 12.0);
+        // A fixed-pitch "0" at 12 points is about 0.6 em wide: 7 points, 144 twips.
+        const double cell = printer.textWidthTw("0");
+        QVERIFY2(cell > 100 && cell < 200, QByteArray::number(cell).constData());
+        QCOMPARE(printer.textWidthTw("0000"), 4 * cell);
+        const double line = printer.textHeightTw("0");
+        QVERIFY2(line > 240 && line < 400, QByteArray::number(line).constData());
     }
 
     void cancelKeepsTheValuesAndBoxesOfTheLastOk() {
