@@ -417,8 +417,12 @@ void PageDialogWindow::ok() {
     // A click that comes before the check of the box just left is refused with the box.
     if (!settleLeave())
         return;
+    // The font's name leaves the hint line first, or taking it back would cover Ok's hint.
+    m_dialog.fontBoxFocus(false);
     m_dialog.ok();
     finish();
+    if (m_fontBox->hasFocus())
+        m_dialog.fontBoxFocus(true);
 }
 
 void PageDialogWindow::testSheet() {
@@ -442,6 +446,8 @@ void PageDialogWindow::reject() {
     if (!m_dialog.CancelEnabled && !m_dialog.closed())
         return;
     m_pendingLeave.reset();
+    // As for Ok: the font's name leaves the hint line before Cancel's hint is shown.
+    m_dialog.fontBoxFocus(false);
     if (!m_dialog.closed())
         m_dialog.cancel();
     showFields();

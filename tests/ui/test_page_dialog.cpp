@@ -80,6 +80,7 @@ struct Core {
     QtPagePrinter printer;
     PagePrinterState state;
     PageGeometry geometry;
+    test::RecordingHintLine hintLine;
     bool previewOn = false;
     std::unique_ptr<PageDialogWindow> window;
 };
@@ -223,7 +224,7 @@ private slots:
         QVERIFY2(line > 240 && line < 400, QByteArray::number(line).constData());
     }
 
-    void cancelKeepsTheValuesAndBoxesOfTheLastOk() {
+    void cancelKeepsTheValuesOfTheLastOk() {
         Core& core = *m_core;
         whenShown([](PageDialogWindow*) {}); // the new printer is taken with Ok
         QVERIFY(core.definePage());
@@ -231,10 +232,17 @@ private slots:
         whenShown([&core](PageDialogWindow* dialog) {
             QTest::keyClick(dialog, Qt::Key_F1);
             type(child<QLineEdit>(dialog, "TopBox"), QStringLiteral("7"));
-            QTest::mouseClick(child<QPushButton>(dialog, "Cmds1"), Qt::LeftButton);
+            auto* fonts = child<QListWidget>(dialog, "FontBox");
+            fonts->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(core.hintLine.caption.rfind(core.message(260), 0), 0u);
+            QTest::keyClick(fonts, Qt::Key_Escape);
             QVERIFY(!dialog->isVisible());
         });
+        core.app.reporter.setHintLine(&core.hintLine);
         QVERIFY(!core.definePage());
+        core.app.reporter.setHintLine(nullptr);
+        // The selected font's name, shown while the list had the focus, is gone.
+        QCOMPARE(core.hintLine.caption, "  " + core.message(272));
         QCOMPARE(help.count(), 1);
         QCOMPARE(help.front().front().toInt(), 420);
         QCOMPARE(core.lastHint(), core.message(272));
