@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -209,6 +210,27 @@ private slots:
         QCOMPARE(fromCp1252(core.lastHint()),
                  caption + fromCp1252(core.message(262) + s.PrtFontName + " " + core.message(263)) +
                      size);
+    }
+
+    void theTestSheetIsAFullPageOfSampleLines() {
+        Core& core = *m_core;
+        std::vector<std::string> printed;
+        core.window->printTestSheet = [&printed](const auto& sheet) {
+            printed = sheet(60).lines;
+            return true;
+        };
+        whenShown([&core, &printed](PageDialogWindow* dialog) {
+            auto* test = child<QPushButton>(dialog, "CmdTest");
+            QTest::mouseClick(test, Qt::LeftButton);
+            QCOMPARE(printed.size(), 57u);
+            QCOMPARE(printed.front(), std::string("001-AISLE 9999"));
+            QVERIFY(core.prompts.boxes.empty());
+            core.window->printTestSheet = [](const auto&) { return false; };
+            QTest::mouseClick(test, Qt::LeftButton);
+            QCOMPARE(core.lastBox(), core.message(478));
+            QVERIFY(dialog->isVisible());
+        });
+        core.definePage();
     }
 
     void thePrinterMeasuresInTwipsAndRefusesUnknownFonts() {
