@@ -73,6 +73,11 @@ void Application::attachPrinting(const PrintOutputs& outputs, PageDefinition& pa
     m_printOutputs.emplace(outputs);
 }
 
+void Application::definePage() {
+    if (m_pageDefinition)
+        m_pageDefinition->definePage();
+}
+
 void Application::printerSetup() {
     if (m_printOutputs)
         PrinterSetup(flags, reporter, sounds, m_printOutputs->printer, m_printOutputs->printDialog);

@@ -90,6 +90,8 @@ public:
     void printList(std::int16_t mode);
     // The Printing menu's "&Setup Printer ..."; nothing before printing is attached.
     void printerSetup();
+    // The Printing menu's page definition: the page dialog of the attached printing.
+    void definePage();
 
     Services services;
     std::string version = "1.36";

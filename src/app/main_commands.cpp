@@ -225,7 +225,8 @@ void MainCommands::run(MenuCommand command) {
         app.printList(PRINT_TO_FILE);
         break;
     case C::PrintDefinePage:
-        notAvailable(command, "Defining the printed page is not available yet.");
+        if (!showsDescription(command))
+            app.definePage();
         break;
     case C::PrintSetup:
         app.printerSetup();

@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "platform/help.h"
-#include "platform/qt/qt_page_definition.h"
+#include "ui/desktop_page_definition.h"
 #include "ui/main_window.h"
 #include "ui/print_progress_window.h"
 
@@ -17,7 +17,7 @@ DesktopPrinting::~DesktopPrinting() = default;
 void DesktopPrinting::attach(Application& app, MainWindow& window, FileDialogs& fileDialogs,
                              Help& help) {
     m_progress = new PrintProgressWindow(&window);
-    m_pageDefinition = std::make_unique<QtPageDefinition>(app.settings, app.reporter);
+    m_pageDefinition = std::make_unique<DesktopPageDefinition>(app, m_printer, help, &window);
     m_preview.setParent(&window);
     m_printDialog.setParent(&window);
     m_printDialog.setHelpHandler([&help](int context) { help.showContext(context); });

@@ -13,7 +13,7 @@ class FileDialogs;
 class Help;
 class MainWindow;
 class PrintProgressWindow;
-class QtPageDefinition;
+class DesktopPageDefinition;
 
 // The desktop's side of printing: the printer (or its PDF stand-in), the preview, the progress
 // window and the print dialogs, handed to the application once it has started.
@@ -38,7 +38,7 @@ private:
     QtPreviewSurface m_preview;
     QtPrintDialog m_printDialog{m_printer};
     PrintProgressWindow* m_progress = nullptr; // a child of the main window
-    std::unique_ptr<QtPageDefinition> m_pageDefinition;
+    std::unique_ptr<DesktopPageDefinition> m_pageDefinition;
 };
 
 } // namespace grocella

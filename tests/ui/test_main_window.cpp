@@ -686,8 +686,18 @@ private slots:
         Program& program = *m_program;
         program.pick({2, 1, 4});
         const QString pdf = program.printToPdf();
-        // The page was defined for another printer: Yes takes the current one over.
+        // The page was defined for another printer: Yes opens the page dialog for the current
+        // one, and its Ok takes it over.
         program.prompts.answers.push_back(MsgAnswer::Yes);
+        QTimer pageDialogOk;
+        QObject::connect(&pageDialogOk, &QTimer::timeout, [&pageDialogOk] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != u"HPage"_qs)
+                return;
+            pageDialogOk.stop();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(u"Cmds0"_qs), Qt::LeftButton);
+        });
+        pageDialogOk.start(20);
 
         program.window.commands().buttonClicked(BarButton::Print);
 

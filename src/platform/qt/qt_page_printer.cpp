@@ -20,8 +20,9 @@ constexpr double kTwipsPerInch = 1440;
 
 std::string defaultPrinterDescription() {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    // Where no printer is installed the pages go to a PDF file.
     if (printer.isNull())
-        return "unknown";
+        return "PDF";
     return toCp1252(printer.printerName() + QLatin1Char(',') + printer.makeAndModel());
 }
 

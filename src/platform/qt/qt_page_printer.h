@@ -10,7 +10,7 @@
 namespace grocella {
 
 // The description of the desktop's default printer, as the page settings record it: the
-// printer's name, a comma and its make and model; "unknown" when there is no printer.
+// printer's name, a comma and its make and model; "PDF" when there is no printer.
 std::string defaultPrinterDescription();
 
 // The default printer's fonts and measurements for the page dialog. The printer offers the
