@@ -44,6 +44,8 @@ Application::Application(const Services& services)
       settingsFile(settings, catalogue, sounds, reporter, services.files, DataPath),
       maintenance(catalogue, database, db, reporter, sounds, services.files, services.pointer,
                   flags, limits, regional),
+      exchange(catalogue, database, db, maintenance, iniControl, reporter, sounds, services.files,
+               services.pointer, flags, settings, DataPath),
       input(services.prompts, sounds, reporter),
       totals(shoppingList, settings, limits, regional, reporter),
       picking(catalogue, shoppingList, totals, settings, flags, reporter, sounds, input,

@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
+#include "catalogue/exp_imp.h"
 #include "catalogue/database_commands.h"
 #include "catalogue/maintenance.h"
 #include "platform/message_library.h"
@@ -115,6 +116,7 @@ public:
     DatabaseCommands databaseCommands;
     SettingsFile settingsFile;
     Maintenance maintenance;
+    CatalogueExchange exchange;
     InputBox input;
     ShoppingList shoppingList;
     Totals totals;

@@ -141,7 +141,8 @@ void MainCommands::run(MenuCommand command) {
         app.listFiles.FileShopList(ShopListCmd::SaveAs);
         break;
     case C::FileExport:
-        notAvailable(command, "Exporting the catalogue is not available yet.");
+        if (!showsDescription(command))
+            app.exchange.ExpImp(EXPIMP_EXPORT);
         break;
     case C::FileImport:
         notAvailable(command, "Importing a catalogue is not available yet.");

@@ -129,6 +129,7 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     followNotices();
     m_app.database.setObserver(m_notifier);
     m_app.maintenance.setObserver(m_notifier);
+    m_app.exchange.setObserver(m_notifier);
     m_app.picking.setCatalogueObserver(m_notifier);
     m_app.itemsWindow.setObserver(m_notifier);
     m_app.typesWindow.setObserver(m_notifier);
@@ -147,6 +148,7 @@ MainWindow::~MainWindow() {
     m_app.reporter.setHintLine(nullptr);
     m_app.database.setObserver(nullptr);
     m_app.maintenance.setObserver(nullptr);
+    m_app.exchange.setObserver(nullptr);
     m_app.picking.setCatalogueObserver(nullptr);
     m_app.itemsWindow.setObserver(nullptr);
     m_app.typesWindow.setObserver(nullptr);
