@@ -145,7 +145,8 @@ void MainCommands::run(MenuCommand command) {
             app.exchange.ExpImp(EXPIMP_EXPORT);
         break;
     case C::FileImport:
-        notAvailable(command, "Importing a catalogue is not available yet.");
+        if (!showsDescription(command))
+            app.exchange.ExpImp(EXPIMP_IMPORT);
         break;
     case C::FileUpdateDatabase:
         app.databaseCommands.updateDatabase();

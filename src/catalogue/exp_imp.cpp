@@ -54,6 +54,8 @@ CatalogueExchange::CatalogueExchange(Catalogue& catalogue, Database& database, D
 void CatalogueExchange::ExpImp(int direction) {
     if (direction == EXPIMP_EXPORT)
         exportCatalogue();
+    else
+        importCatalogue();
 }
 
 void CatalogueExchange::exportCatalogue() {

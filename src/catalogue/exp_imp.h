@@ -18,9 +18,12 @@ struct Catalogue;
 struct DbState;
 struct ProgramFlags;
 struct Settings;
+struct ImportRun;
+struct LineFields;
 
 // Directions of ExpImp.
 inline constexpr int EXPIMP_EXPORT = 0;
+inline constexpr int EXPIMP_IMPORT = 1;
 
 // The catalogue as a plain text file, one line per type and per item, and the catalogue
 // rebuilt from such a file.
@@ -34,13 +37,24 @@ public:
 
     void setObserver(CatalogueObserver* observer) { m_observer = observer; }
 
-    // 0 writes the catalogue to ExpImpFile.
+    // 0 writes the catalogue to ExpImpFile; any other value replaces it with the file's.
     void ExpImp(int direction);
     std::string ExpImpFile() const { return m_dataPath + "expimp"; }
 
 private:
     void exportCatalogue();
     std::string exportText(int& types, int& items);
+    void importCatalogue();
+    // One line of the file; false once the import gives up.
+    bool importLine(const std::string& text, ImportRun& run);
+    bool importType(const LineFields& fields, ImportRun& run);
+    bool importItem(const std::string& line, const LineFields& fields, ImportRun& run);
+    std::int16_t importPrice(const std::string& priceColumns);
+    std::int16_t importUnit(const std::string& name, ImportRun& run);
+    // Notices and counts a full items table.
+    bool itemsTableFull(ImportRun& run);
+    // The end entry, the counters, the database write and the closing report.
+    void completeImport(const ImportRun& run);
 
     Catalogue& m_catalogue;
     Database& m_database;
