@@ -98,6 +98,18 @@ TEST_F(ExpImpTest, ExportThenImportGivesTheSameCatalogue) {
     EXPECT_FALSE(state.tracking.DbChanged);
 }
 
+TEST_F(ExpImpTest, ErrorPendingAtTheEndWritesNothingAndKeepsTheBackup) {
+    loadSample();
+    const std::string previous = readFile(dbPath());
+    importing("T Dairy\r\nI Milk\r\nX not a kind\r\n");
+    EXPECT_EQ(catalogueProblem(catalogue), "");
+    EXPECT_EQ(catalogue.LastItem, 0);
+    EXPECT_FALSE(hinted("m184 1m129 1m81 1m130"));
+    Catalogue reloaded;
+    EXPECT_EQ(loadInto(reloaded), DbResult::Empty);
+    EXPECT_EQ(readFile(dbPath() + "M1"), previous);
+}
+
 TEST_F(ExpImpTest, ImportThatCannotStartChangesNothing) {
     struct Case {
         const char* name;
