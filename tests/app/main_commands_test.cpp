@@ -50,7 +50,17 @@ public:
         if (marketDialogUser)
             marketDialogUser();
     }
+    void readLayout(WindowLayout& layout) override {
+        notices.push_back("read layout");
+        layout = windows;
+    }
+    void applyLayout(const WindowLayout& layout) override {
+        notices.push_back("apply layout");
+        windows = layout;
+    }
     int refreshes = 0;
+    // The layout the windows show.
+    WindowLayout windows;
     // What the user does in the market dialog while it is shown.
     std::function<void()> marketDialogUser;
     std::vector<std::string> notices;

@@ -387,19 +387,26 @@ private slots:
                               item("Butter", "DAI").bytes()) != std::string::npos);
     }
 
-    void showsTheFourChildWindowsSideBySide() {
-        const QString names[] = {QStringLiteral("items"), QStringLiteral("types"),
-                                 QStringLiteral("picks"), QStringLiteral("amounts")};
-        int left = -1;
-        for (const QString& name : names) {
-            const auto* window =
-                m_program->window.findChild<QMdiSubWindow*>(name + QStringLiteral("Window"));
-            QVERIFY2(window, qPrintable(name));
-            QVERIFY(window->isVisible());
-            QVERIFY(window->findChild<QListView*>(name + QStringLiteral("List")));
-            QVERIFY(window->x() > left);
-            left = window->x();
+    void showsTheFourChildWindowsAtTheStartUpLayout() {
+        // No settings file: the default places, left to right types, items, amounts, picks.
+        const struct {
+            const char* name;
+            int left, top;
+        } places[] = {{"types", 105, 1245}, {"items", 2040, 105}, {"amounts", 4695, 1170},
+                      {"picks", 6420, 225}};
+        const MainWindow& window = m_program->window;
+        for (const auto& place : places) {
+            const QString name = QString::fromLatin1(place.name);
+            const auto* child = window.findChild<QMdiSubWindow*>(name + u"Window"_qs);
+            QVERIFY2(child, place.name);
+            QVERIFY(child->isVisible());
+            QVERIFY(child->findChild<QListView*>(name + u"List"_qs));
+            QCOMPARE(child->pos(), QPoint(qRound(place.left * window.logicalDpiX() / 1440.0),
+                                          qRound(place.top * window.logicalDpiY() / 1440.0)));
         }
+        const auto* types = window.findChild<QMdiSubWindow*>(u"typesWindow"_qs);
+        QCOMPARE(types->size(), QSize(qRound(1830 * window.logicalDpiX() / 1440.0),
+                                      qRound(2235 * window.logicalDpiY() / 1440.0)));
     }
 
     void captionsComeFromTheTitleDateAndMessages() {
