@@ -409,6 +409,47 @@ private slots:
                                       qRound(2235 * window.logicalDpiY() / 1440.0)));
     }
 
+    void aSavedLayoutKeepsAMinimizedWindowsPlaceAndPutsTheWindowsBack() {
+        Program& program = *m_program;
+        MainWindow& window = program.window;
+        QFile old(program.dataDir.filePath(u"grocell1.ini"_qs));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[layout]\ntypestop= 1111\ntypesleft= 2222\ntypeswidth= 3333\n"
+                  "typesheight= 4444\n");
+        old.close();
+
+        auto* items = window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
+        auto* picks = window.findChild<QMdiSubWindow*>(u"picksWindow"_qs);
+        auto* types = window.findChild<QMdiSubWindow*>(u"typesWindow"_qs);
+        items->setGeometry(30, 45, 210, 240);
+        picks->setGeometry(300, 15, 225, 180);
+        types->showMinimized();
+        window.commands().run(MenuCommand::ViewSaveLayout1);
+        const QString file = QString::fromLatin1(program.dataFiles().value(u"grocell1.ini"_qs));
+        for (const QString& line :
+             {u"typesvis=-1"_qs, u"typestop= 1111"_qs, u"typesleft= 2222"_qs,
+              u"typeswidth= 3333"_qs, u"typesheight= 4444"_qs})
+            QVERIFY2(file.contains(line), qPrintable(file));
+        const QString itemsLeft =
+            u"itemsleft= "_qs + QString::number(qRound(30 * 1440.0 / window.logicalDpiX()));
+        QVERIFY2(file.contains(itemsLeft), qPrintable(file));
+
+        const QRect mainPlace = window.geometry();
+        window.setGeometry(mainPlace.translated(20, 10));
+        items->setGeometry(0, 0, 150, 150);
+        picks->setGeometry(150, 0, 150, 150);
+        window.commands().run(MenuCommand::ViewRetrieveLayout1);
+        QCOMPARE(window.geometry(), mainPlace);
+        QCOMPARE(items->geometry(), QRect(30, 45, 210, 240));
+        QCOMPARE(picks->geometry(), QRect(300, 15, 225, 180));
+        QVERIFY(types->isMinimized());
+
+        window.commands().run(MenuCommand::ViewLayoutStatus);
+        QVERIFY2(program.hint().endsWith(QString::fromStdString(
+                     program.message(320) + " 1" + program.message(321) + " 1")),
+                 qPrintable(program.hint()));
+    }
+
     void captionsComeFromTheTitleDateAndMessages() {
         QCOMPARE(m_program->window.windowTitle(), QStringLiteral("Grocella Tuesday, 12/22/26"));
         const auto* items = m_program->window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
