@@ -59,11 +59,13 @@ MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTe
         m_view.commandStateChanged();
     };
     m_app.listFiles.recentFilesChanged = [this] { m_view.commandStateChanged(); };
+    m_app.listFiles.layoutWanted = [this] { m_view.readLayout(m_app.settings.layout); };
 }
 
 MainCommands::~MainCommands() {
     m_app.picking.developerMenusOpened = nullptr;
     m_app.listFiles.recentFilesChanged = nullptr;
+    m_app.listFiles.layoutWanted = nullptr;
     if (m_app.printEngine)
         m_app.printEngine->printToFileCaptionChanged = nullptr;
 }

@@ -530,5 +530,14 @@ TEST_F(MainCommandsTest, RetrieveGivesBackWhatSaveWroteAndTheStatusNamesBoth) {
     EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
 }
 
+TEST_F(MainCommandsTest, ANewRecentFileWritesTheWindowsPresentLayout) {
+    view.windows.MainLeft = 450;
+    app.shoppingList.append(entryOf(2));
+    commands.run(C::FileSaveList);
+    ASSERT_TRUE(app.settings.RecentFiles[1].visible);
+    const std::string file = CoreFixture::readFile(dataFolder.path() + "grocella.ini");
+    EXPECT_NE(file.find("formleft= 450"), std::string::npos) << file;
+}
+
 } // namespace
 } // namespace grocella::test
