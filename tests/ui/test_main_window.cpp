@@ -115,7 +115,15 @@ std::string smallDatabase() {
 
 // The program as main builds it, with fakes at the edges and a data folder of its own.
 struct Program {
-    explicit Program(const std::string& switches = {}, const std::string& passPhrase = {}) {
+    // settings, when given, is the settings file the program starts with.
+    explicit Program(const std::string& switches = {}, const std::string& passPhrase = {},
+                     const QByteArray& settings = {}) {
+        if (!settings.isEmpty()) {
+            QFile ini(dataDir.filePath(QStringLiteral("grocella.ini")));
+            if (!ini.open(QIODevice::WriteOnly))
+                qFatal("cannot write the test settings");
+            ini.write(settings);
+        }
         QFile database(dataDir.filePath(QStringLiteral("dbase")));
         if (!database.open(QIODevice::WriteOnly))
             qFatal("cannot write the test database");
@@ -448,6 +456,23 @@ private slots:
         QVERIFY2(program.hint().endsWith(QString::fromStdString(
                      program.message(320) + " 1" + program.message(321) + " 1")),
                  qPrintable(program.hint()));
+    }
+
+    void theStartUpLayoutMinimizesTheFlaggedWindowsAndHidesTheButtonBar() {
+        m_program = std::make_unique<Program>(
+            "", "",
+            "[layout]\nformleft= 300\nformtop= 450\nTypesvis=-1\nbtnbarvis= 0\n"
+            "itemsleft= 600\nitemstop= 300.4\n");
+        QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+        const MainWindow& window = m_program->window;
+        const auto dpiX = [&](int twips) { return qRound(twips * window.logicalDpiX() / 1440.0); };
+        const auto dpiY = [&](int twips) { return qRound(twips * window.logicalDpiY() / 1440.0); };
+        QCOMPARE(window.geometry(), QRect(dpiX(300), dpiY(450), dpiX(9210), dpiY(6555)));
+        QVERIFY(window.findChild<QMdiSubWindow*>(u"typesWindow"_qs)->isMinimized());
+        const auto* items = window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
+        QVERIFY(!items->isMinimized());
+        QCOMPARE(items->pos(), QPoint(dpiX(600), dpiY(300)));
+        QVERIFY(!window.findChild<QWidget*>(u"buttonToolBar"_qs)->isVisible());
     }
 
     void captionsComeFromTheTitleDateAndMessages() {
