@@ -61,7 +61,8 @@ public:
     // when the user has ended it.
     virtual void showMarketDialog() = 0;
     // Copies the places of the main and child windows and which list windows are minimized
-    // into layout, leaving a minimized window's place as it was.
+    // into layout, leaving a minimized window's place as it was; a minimized main window
+    // leaves the whole layout as it was.
     virtual void readLayout(WindowLayout& layout) = 0;
     // Moves the main and child windows to the places of layout and shows the list windows it
     // flags minimized without activating them; the others stay as they are.

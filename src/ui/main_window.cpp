@@ -433,6 +433,9 @@ void MainWindow::placeStartupLayout() {
 }
 
 void MainWindow::readLayout(WindowLayout& layout) {
+    // A minimized frame has no places worth keeping: the layout stays as it was.
+    if (isMinimized())
+        return;
     const WindowPlace main = twipsPlace(geometry());
     layout.MainLeft = main.left;
     layout.MainTop = main.top;
@@ -566,8 +569,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     m_clockTimer.stop();
-    if (!isMinimized())
-        readLayout(m_app.settings.layout);
+    readLayout(m_app.settings.layout);
     // Settings are kept as they were when the program ends minimized. A save that failed and
     // the user chose to stay keeps the program open with its changes pending.
     if (!m_app.exit(!isMinimized())) {

@@ -611,6 +611,18 @@ private slots:
         QVERIFY(m_program->hasFile(u"SHOPPING.SML"_qs));
     }
 
+    void closingKeepsTheWindowsPlacesAsTheStartUpLayout() {
+        MainWindow& window = m_program->window;
+        window.findChild<QMdiSubWindow*>(u"picksWindow"_qs)->move(45, 60);
+        m_program->prompts.answers = {MsgAnswer::Yes};
+        window.close();
+        QVERIFY(!window.isVisible());
+        const QString file = QString::fromLatin1(m_program->dataFiles().value(u"grocella.ini"_qs));
+        const QString left =
+            u"picksleft= "_qs + QString::number(qRound(45 * 1440.0 / window.logicalDpiX()));
+        QVERIFY2(file.contains(left), qPrintable(file));
+    }
+
     void closingMinimizedSavesTheListButNoSettings() {
         MainWindow& window = m_program->window;
         m_program->app.shoppingList.append("001 Skim Milk");
