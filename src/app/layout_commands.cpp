@@ -41,8 +41,7 @@ void LayoutCommands::showStatus() {
     m_app.sounds.SoundEvent(SoundEv::Ok);
     const Reporter& reporter = m_app.reporter;
     m_app.reporter.HINT(reporter.MsgText(kStatusRead) + leadingSpace(m_app.settings.LayoutRead) +
-                        reporter.MsgText(kStatusSaved) +
-                        leadingSpace(m_app.settings.LayoutSaved));
+                        reporter.MsgText(kStatusSaved) + leadingSpace(m_app.settings.LayoutSaved));
 }
 
 } // namespace grocella
