@@ -50,7 +50,8 @@ MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTe
     : m_app(app), m_help(help), m_view(view),
       m_soundMenu(app.sounds, app.reporter, app.flags, popup),
       m_marketDialog(app.catalogue, app.settings, app.shoppingList, app.totals, app.database,
-                     app.reporter, app.sounds, help, MktName) {
+                     app.reporter, app.sounds, help, MktName),
+      m_layouts(app, view) {
     m_app.picking.developerMenusOpened = [this] { m_view.commandStateChanged(); };
     // The market selector shows the names and the market the dialog took over.
     m_marketDialog.marketsTaken = [this] {
@@ -58,11 +59,13 @@ MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTe
         m_view.commandStateChanged();
     };
     m_app.listFiles.recentFilesChanged = [this] { m_view.commandStateChanged(); };
+    m_app.listFiles.layoutWanted = [this] { m_view.readLayout(m_app.settings.layout); };
 }
 
 MainCommands::~MainCommands() {
     m_app.picking.developerMenusOpened = nullptr;
     m_app.listFiles.recentFilesChanged = nullptr;
+    m_app.listFiles.layoutWanted = nullptr;
     if (m_app.printEngine)
         m_app.printEngine->printToFileCaptionChanged = nullptr;
 }
@@ -205,10 +208,17 @@ void MainCommands::run(MenuCommand command) {
         break;
     case C::ViewSaveLayout1:
     case C::ViewSaveLayout2:
+        if (!showsDescription(command))
+            m_layouts.save(indexFrom(command, C::ViewSaveLayout1) + 1);
+        break;
     case C::ViewRetrieveLayout1:
     case C::ViewRetrieveLayout2:
+        if (!showsDescription(command))
+            m_layouts.retrieve(indexFrom(command, C::ViewRetrieveLayout1) + 1);
+        break;
     case C::ViewLayoutStatus:
-        notAvailable(command, "Window layouts are not available yet.");
+        if (!showsDescription(command))
+            m_layouts.showStatus();
         break;
     case C::ViewSubsequentMessage:
         app.reporter.viewSubsequentMessage();

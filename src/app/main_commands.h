@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/layout_commands.h"
 #include "app/menu_table.h"
 #include "app/sound_menu.h"
+#include "settings/settings.h"
 #include "shopping/market_dialog.h"
 
 namespace grocella {
@@ -58,6 +60,13 @@ public:
     // Shows the market dialog modally on the markets MarketDialog::open filled in; returns
     // when the user has ended it.
     virtual void showMarketDialog() = 0;
+    // Copies the places of the main and child windows and which list windows are minimized
+    // into layout, leaving a minimized window's place as it was; a minimized main window
+    // leaves the whole layout as it was.
+    virtual void readLayout(WindowLayout& layout) = 0;
+    // Moves the main and child windows to the places of layout and shows the list windows it
+    // flags minimized without activating them; the others stay as they are.
+    virtual void applyLayout(const WindowLayout& layout) = 0;
 };
 
 // The commands of the main window: its menus, buttons, market selector, cost label and clock.
@@ -141,6 +150,7 @@ private:
     MainView& m_view;
     SoundMenu m_soundMenu;
     MarketDialog m_marketDialog;
+    LayoutCommands m_layouts;
 };
 
 } // namespace grocella

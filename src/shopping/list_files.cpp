@@ -246,6 +246,8 @@ void ListFiles::rememberFile() {
         if (settings.RecentFiles[static_cast<std::size_t>(i)].visible &&
             settings.recentFilePath(i) == ListFile)
             return;
+    if (layoutWanted)
+        layoutWanted();
     m_services.settingsFile.WriteIni(-1, ListFile);
     if (recentFilesChanged)
         recentFilesChanged();

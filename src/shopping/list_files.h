@@ -82,6 +82,9 @@ public:
 
     // The recent-file entries of the settings changed; the File menu shows them again.
     std::function<void()> recentFilesChanged;
+    // The settings file is about to take the window layout with a new recent file: the
+    // windows copy their places into it first.
+    std::function<void()> layoutWanted;
 
     // Runs one request and leaves its result in SLResult. An unknown request does nothing.
     void MaintSL(int request);

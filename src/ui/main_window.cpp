@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -55,9 +56,7 @@ namespace grocella {
 
 namespace {
 
-// Window sizes in twips, for the windows the catalogue does not size itself.
-constexpr int kTypesWidth = 2700;
-constexpr int kAmountsWidth = 2100;
+// The hint line's height in twips.
 constexpr int kStatusHeight = 495;
 constexpr int kClockTickMs = 60000;
 // The clock takes this share of the frame's width.
@@ -312,6 +311,8 @@ void MainWindow::load() {
     commandStateChanged();
     m_clockLabel->setText(fromCp1252(m_commands->clockText()));
     m_clockTimer.start();
+    const WindowLayout& layout = m_app.settings.layout;
+    setGeometry(pixelRect({layout.MainLeft, layout.MainTop, layout.MainWidth, layout.MainHeight}));
     m_loaded = true;
     layOutFrame();
 }
@@ -370,25 +371,96 @@ int MainWindow::listWindowWidth(int twips) const {
     return twipsToPixels(twips) + frames + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-void MainWindow::arrangeChildWindows() {
-    // Side by side, full height: items, types, shopping list, amounts. The shopping list shows
-    // whole entries, so it takes the width the others leave, but no less than the catalogue
-    // gave it.
-    const QSize area = m_mdiArea->viewport()->size();
-    const int items = listWindowWidth(m_itemsWidth);
-    const int types = twipsToPixels(kTypesWidth);
-    const int amounts = twipsToPixels(kAmountsWidth);
-    const int picks =
-        std::max(listWindowWidth(m_picksWidth), area.width() - items - types - amounts);
-    int left = 0;
-    for (const auto& [window, width] :
-         {std::pair{m_itemsWindow, items}, std::pair{m_typesWindow, types},
-          std::pair{m_picksWindow, picks}, std::pair{m_amountsWindow, amounts}}) {
-        window->setGeometry(left, 0, width, area.height());
-        left += width;
+QRect MainWindow::pixelRect(const WindowPlace& place) const {
+    const auto along = [](double twips, int dpi) {
+        return static_cast<int>(std::lround(twips * dpi / 1440.0));
+    };
+    return {along(place.left, logicalDpiX()), along(place.top, logicalDpiY()),
+            along(place.width, logicalDpiX()), along(place.height, logicalDpiY())};
+}
+
+WindowPlace MainWindow::twipsPlace(const QRect& rect) const {
+    const auto along = [](int pixels, int dpi) {
+        return static_cast<double>(std::lround(pixels * 1440.0 / dpi));
+    };
+    return {along(rect.left(), logicalDpiX()), along(rect.top(), logicalDpiY()),
+            along(rect.width(), logicalDpiX()), along(rect.height(), logicalDpiY())};
+}
+
+void MainWindow::placeChildWindows(const WindowLayout& layout) {
+    // A minimized window keeps its place until the user restores it.
+    for (const auto& [window, place] :
+         {std::pair{m_itemsWindow, layout.items}, std::pair{m_picksWindow, layout.picks},
+          std::pair{m_typesWindow, layout.types}}) {
+        if (!window->isMinimized())
+            window->setGeometry(pixelRect(place));
     }
-    m_mdiArea->setActiveSubWindow(m_itemsWindow);
+    if (!m_amountsWindow->isMinimized())
+        m_amountsWindow->move(pixelRect({layout.amntsLeft, layout.amntsTop, 0, 0}).topLeft());
+}
+
+void MainWindow::showFlaggedMinimized(const WindowLayout& layout) {
+    for (const auto& [window, minimized] :
+         {std::pair{m_itemsWindow, layout.ItemsMin}, std::pair{m_picksWindow, layout.PicksMin},
+          std::pair{m_typesWindow, layout.TypesMin}}) {
+        if (!minimized || window->isMinimized())
+            continue;
+        // Shown minimized without taking the focus from the window that has it.
+        QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+        window->showMinimized();
+        if (active && active != window && !active->isMinimized())
+            m_mdiArea->setActiveSubWindow(active);
+    }
+}
+
+void MainWindow::placeStartupLayout() {
+    const WindowLayout& layout = m_app.settings.layout;
+    placeChildWindows(layout);
+    m_itemsWindow->resize(listWindowWidth(m_itemsWidth), m_itemsWindow->height());
+    m_picksWindow->resize(listWindowWidth(m_picksWidth), m_picksWindow->height());
+    for (const auto& [window, minimized] :
+         {std::pair{m_itemsWindow, layout.ItemsMin}, std::pair{m_picksWindow, layout.PicksMin},
+          std::pair{m_typesWindow, layout.TypesMin}}) {
+        if (minimized)
+            window->hide();
+    }
+    for (QMdiSubWindow* window : {m_itemsWindow, m_typesWindow, m_picksWindow, m_amountsWindow}) {
+        if (window->isVisible()) {
+            m_mdiArea->setActiveSubWindow(window);
+            break;
+        }
+    }
+    showFlaggedMinimized(layout);
     m_arranged = true;
+}
+
+void MainWindow::readLayout(WindowLayout& layout) {
+    // A minimized frame has no places worth keeping: the layout stays as it was.
+    if (isMinimized())
+        return;
+    const WindowPlace main = twipsPlace(geometry());
+    layout.MainLeft = main.left;
+    layout.MainTop = main.top;
+    layout.MainWidth = main.width;
+    layout.MainHeight = main.height;
+    for (const auto& [window, place, minimized] :
+         {std::tuple{m_itemsWindow, &layout.items, &layout.ItemsMin},
+          std::tuple{m_picksWindow, &layout.picks, &layout.PicksMin},
+          std::tuple{m_typesWindow, &layout.types, &layout.TypesMin}}) {
+        *minimized = window->isMinimized();
+        if (!*minimized)
+            *place = twipsPlace(window->geometry());
+    }
+    const WindowPlace amounts = twipsPlace(m_amountsWindow->geometry());
+    layout.amntsLeft = amounts.left;
+    layout.amntsTop = amounts.top;
+}
+
+void MainWindow::applyLayout(const WindowLayout& layout) {
+    placeChildWindows(layout);
+    setGeometry(pixelRect({layout.MainLeft, layout.MainTop, layout.MainWidth, layout.MainHeight}));
+    showFlaggedMinimized(layout);
+    m_mdiArea->viewport()->update();
 }
 
 void MainWindow::tickClock() {
@@ -499,6 +571,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     m_clockTimer.stop();
+    readLayout(m_app.settings.layout);
     // Settings are kept as they were when the program ends minimized. A save that failed and
     // the user chose to stay keeps the program open with its changes pending.
     if (!m_app.exit(!isMinimized())) {
@@ -517,7 +590,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_arranged)
-        arrangeChildWindows();
+        placeStartupLayout();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

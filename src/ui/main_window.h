@@ -71,6 +71,8 @@ public:
     void showMarketSelection(int market) override;
     void showListEditor() override;
     void showMarketDialog() override;
+    void readLayout(WindowLayout& layout) override;
+    void applyLayout(const WindowLayout& layout) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,7 +91,13 @@ private:
     QMdiSubWindow* addChildWindow(const QString& windowName, QWidget* content);
     void createButtonBar();
     void createStatusBar();
-    void arrangeChildWindows();
+    // The start-up layout: the child windows placed, the flagged ones minimized, the catalogue's
+    // widths on the items and shopping-list windows.
+    void placeStartupLayout();
+    void placeChildWindows(const WindowLayout& layout);
+    void showFlaggedMinimized(const WindowLayout& layout);
+    QRect pixelRect(const WindowPlace& place) const;
+    WindowPlace twipsPlace(const QRect& rect) const;
     void setCatalogueWidths(int itemsWidth, int picksWidth);
     void fillMarkets();
     void tickClock();

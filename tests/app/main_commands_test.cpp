@@ -50,7 +50,17 @@ public:
         if (marketDialogUser)
             marketDialogUser();
     }
+    void readLayout(WindowLayout& layout) override {
+        notices.push_back("read layout");
+        layout = windows;
+    }
+    void applyLayout(const WindowLayout& layout) override {
+        notices.push_back("apply layout");
+        windows = layout;
+    }
     int refreshes = 0;
+    // The layout the windows show.
+    WindowLayout windows;
     // What the user does in the market dialog while it is shown.
     std::function<void()> marketDialogUser;
     std::vector<std::string> notices;
@@ -473,6 +483,60 @@ TEST_F(MainCommandsTest, CaptionAndClockFollowTheTitleDateAndTimeFormat) {
     commands.RelayoutPending = true;
     EXPECT_TRUE(commands.clockTicked());
     EXPECT_FALSE(commands.clockTicked());
+}
+
+TEST_F(MainCommandsTest, SaveLayoutWritesTheWindowsPlacesToItsFileWithItsHintAndOk) {
+    view.windows.MainLeft = 300;
+    view.windows.types = {15, 30, 1500, 1200};
+    commands.run(C::ViewSaveLayout2);
+    EXPECT_EQ(view.notices, std::vector<std::string>{"read layout"});
+    const std::string file = CoreFixture::readFile(dataFolder.path() + "grocell2.ini");
+    EXPECT_NE(file.find("formleft= 300"), std::string::npos) << file;
+    EXPECT_NE(file.find("typestop= 30"), std::string::npos) << file;
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.path() + "grocell1.ini"));
+    EXPECT_EQ(lastHint(), text(402) + " 2");
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+    EXPECT_EQ(app.settings.LayoutSaved, 2);
+}
+
+TEST_F(MainCommandsTest, RetrieveLayoutBeforeAnySaveGivesTheWindowsTheDefaultLayout) {
+    view.windows.MainLeft = 300;
+    view.windows.TypesMin = true;
+    app.settings.layout = view.windows;
+    commands.run(C::ViewRetrieveLayout2);
+    EXPECT_EQ(view.notices, std::vector<std::string>{"apply layout"});
+    EXPECT_EQ(view.windows, WindowLayout{});
+    EXPECT_EQ(lastHint(), text(400) + " 2");
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+    EXPECT_EQ(app.settings.LayoutRead, 2);
+}
+
+TEST_F(MainCommandsTest, RetrieveGivesBackWhatSaveWroteAndTheStatusNamesBoth) {
+    commands.run(C::ViewLayoutStatus);
+    EXPECT_EQ(lastHint(), text(320) + " 0" + text(321) + " 0");
+
+    view.windows.picks = {60, 75, 2000, 3000};
+    view.windows.PicksMin = false;
+    commands.run(C::ViewSaveLayout1);
+    const WindowLayout saved = view.windows;
+    view.windows.picks = {0, 0, 10, 10};
+    commands.run(C::ViewRetrieveLayout1);
+    EXPECT_EQ(view.windows, saved);
+
+    commands.run(C::ViewSaveLayout2);
+    clearRecords();
+    commands.run(C::ViewLayoutStatus);
+    EXPECT_EQ(lastHint(), text(320) + " 1" + text(321) + " 2");
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+}
+
+TEST_F(MainCommandsTest, ANewRecentFileWritesTheWindowsPresentLayout) {
+    view.windows.MainLeft = 450;
+    app.shoppingList.append(entryOf(2));
+    commands.run(C::FileSaveList);
+    ASSERT_TRUE(app.settings.RecentFiles[1].visible);
+    const std::string file = CoreFixture::readFile(dataFolder.path() + "grocella.ini");
+    EXPECT_NE(file.find("formleft= 450"), std::string::npos) << file;
 }
 
 } // namespace

@@ -115,7 +115,15 @@ std::string smallDatabase() {
 
 // The program as main builds it, with fakes at the edges and a data folder of its own.
 struct Program {
-    explicit Program(const std::string& switches = {}, const std::string& passPhrase = {}) {
+    // settings, when given, is the settings file the program starts with.
+    explicit Program(const std::string& switches = {}, const std::string& passPhrase = {},
+                     const QByteArray& settings = {}) {
+        if (!settings.isEmpty()) {
+            QFile ini(dataDir.filePath(QStringLiteral("grocella.ini")));
+            if (!ini.open(QIODevice::WriteOnly))
+                qFatal("cannot write the test settings");
+            ini.write(settings);
+        }
         QFile database(dataDir.filePath(QStringLiteral("dbase")));
         if (!database.open(QIODevice::WriteOnly))
             qFatal("cannot write the test database");
@@ -387,19 +395,84 @@ private slots:
                               item("Butter", "DAI").bytes()) != std::string::npos);
     }
 
-    void showsTheFourChildWindowsSideBySide() {
-        const QString names[] = {QStringLiteral("items"), QStringLiteral("types"),
-                                 QStringLiteral("picks"), QStringLiteral("amounts")};
-        int left = -1;
-        for (const QString& name : names) {
-            const auto* window =
-                m_program->window.findChild<QMdiSubWindow*>(name + QStringLiteral("Window"));
-            QVERIFY2(window, qPrintable(name));
-            QVERIFY(window->isVisible());
-            QVERIFY(window->findChild<QListView*>(name + QStringLiteral("List")));
-            QVERIFY(window->x() > left);
-            left = window->x();
+    void showsTheFourChildWindowsAtTheStartUpLayout() {
+        // No settings file: the default places, left to right types, items, amounts, picks.
+        const struct {
+            const char* name;
+            int left, top;
+        } places[] = {{"types", 105, 1245}, {"items", 2040, 105}, {"amounts", 4695, 1170},
+                      {"picks", 6420, 225}};
+        const MainWindow& window = m_program->window;
+        for (const auto& place : places) {
+            const QString name = QString::fromLatin1(place.name);
+            const auto* child = window.findChild<QMdiSubWindow*>(name + u"Window"_qs);
+            QVERIFY2(child, place.name);
+            QVERIFY(child->isVisible());
+            QVERIFY(child->findChild<QListView*>(name + u"List"_qs));
+            QCOMPARE(child->pos(), QPoint(qRound(place.left * window.logicalDpiX() / 1440.0),
+                                          qRound(place.top * window.logicalDpiY() / 1440.0)));
         }
+        const auto* types = window.findChild<QMdiSubWindow*>(u"typesWindow"_qs);
+        QCOMPARE(types->size(), QSize(qRound(1830 * window.logicalDpiX() / 1440.0),
+                                      qRound(2235 * window.logicalDpiY() / 1440.0)));
+    }
+
+    void aSavedLayoutKeepsAMinimizedWindowsPlaceAndPutsTheWindowsBack() {
+        Program& program = *m_program;
+        MainWindow& window = program.window;
+        QFile old(program.dataDir.filePath(u"grocell1.ini"_qs));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[layout]\ntypestop= 1111\ntypesleft= 2222\ntypeswidth= 3333\n"
+                  "typesheight= 4444\n");
+        old.close();
+
+        auto* items = window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
+        auto* picks = window.findChild<QMdiSubWindow*>(u"picksWindow"_qs);
+        auto* types = window.findChild<QMdiSubWindow*>(u"typesWindow"_qs);
+        items->setGeometry(30, 45, 210, 240);
+        picks->setGeometry(300, 15, 225, 180);
+        types->showMinimized();
+        window.commands().run(MenuCommand::ViewSaveLayout1);
+        const QString file = QString::fromLatin1(program.dataFiles().value(u"grocell1.ini"_qs));
+        for (const QString& line :
+             {u"typesvis=-1"_qs, u"typestop= 1111"_qs, u"typesleft= 2222"_qs,
+              u"typeswidth= 3333"_qs, u"typesheight= 4444"_qs})
+            QVERIFY2(file.contains(line), qPrintable(file));
+        const QString itemsLeft =
+            u"itemsleft= "_qs + QString::number(qRound(30 * 1440.0 / window.logicalDpiX()));
+        QVERIFY2(file.contains(itemsLeft), qPrintable(file));
+
+        const QRect mainPlace = window.geometry();
+        window.setGeometry(mainPlace.translated(20, 10));
+        items->setGeometry(0, 0, 150, 150);
+        picks->setGeometry(150, 0, 150, 150);
+        window.commands().run(MenuCommand::ViewRetrieveLayout1);
+        QCOMPARE(window.geometry(), mainPlace);
+        QCOMPARE(items->geometry(), QRect(30, 45, 210, 240));
+        QCOMPARE(picks->geometry(), QRect(300, 15, 225, 180));
+        QVERIFY(types->isMinimized());
+
+        window.commands().run(MenuCommand::ViewLayoutStatus);
+        QVERIFY2(program.hint().endsWith(QString::fromStdString(
+                     program.message(320) + " 1" + program.message(321) + " 1")),
+                 qPrintable(program.hint()));
+    }
+
+    void theStartUpLayoutMinimizesTheFlaggedWindowsAndHidesTheButtonBar() {
+        m_program = std::make_unique<Program>(
+            "", "",
+            "[layout]\nformleft= 300\nformtop= 450\nTypesvis=-1\nbtnbarvis= 0\n"
+            "itemsleft= 600\nitemstop= 300.4\n");
+        QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+        const MainWindow& window = m_program->window;
+        const auto dpiX = [&](int twips) { return qRound(twips * window.logicalDpiX() / 1440.0); };
+        const auto dpiY = [&](int twips) { return qRound(twips * window.logicalDpiY() / 1440.0); };
+        QCOMPARE(window.geometry(), QRect(dpiX(300), dpiY(450), dpiX(9210), dpiY(6555)));
+        QVERIFY(window.findChild<QMdiSubWindow*>(u"typesWindow"_qs)->isMinimized());
+        const auto* items = window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
+        QVERIFY(!items->isMinimized());
+        QCOMPARE(items->pos(), QPoint(dpiX(600), dpiY(300)));
+        QVERIFY(!window.findChild<QWidget*>(u"buttonToolBar"_qs)->isVisible());
     }
 
     void captionsComeFromTheTitleDateAndMessages() {
@@ -536,6 +609,18 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F3);
         QVERIFY(!window.isVisible());
         QVERIFY(m_program->hasFile(u"SHOPPING.SML"_qs));
+    }
+
+    void closingKeepsTheWindowsPlacesAsTheStartUpLayout() {
+        MainWindow& window = m_program->window;
+        window.findChild<QMdiSubWindow*>(u"picksWindow"_qs)->move(45, 60);
+        m_program->prompts.answers = {MsgAnswer::Yes};
+        window.close();
+        QVERIFY(!window.isVisible());
+        const QString file = QString::fromLatin1(m_program->dataFiles().value(u"grocella.ini"_qs));
+        const QString left =
+            u"picksleft= "_qs + QString::number(qRound(45 * 1440.0 / window.logicalDpiX()));
+        QVERIFY2(file.contains(left), qPrintable(file));
     }
 
     void closingMinimizedSavesTheListButNoSettings() {
