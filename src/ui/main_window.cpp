@@ -58,6 +58,9 @@ namespace {
 
 // The hint line's height in twips.
 constexpr int kStatusHeight = 495;
+// The widths of the types and amounts windows side by side at a first start, in twips.
+constexpr int kTypesWidth = 2700;
+constexpr int kAmountsWidth = 2100;
 constexpr int kClockTickMs = 60000;
 // The clock takes this share of the frame's width.
 constexpr double kClockShare = 0.15;
@@ -312,7 +315,9 @@ void MainWindow::load() {
     m_clockLabel->setText(fromCp1252(m_commands->clockText()));
     m_clockTimer.start();
     const WindowLayout& layout = m_app.settings.layout;
-    setGeometry(pixelRect({layout.MainLeft, layout.MainTop, layout.MainWidth, layout.MainHeight}));
+    if (!usesBuiltInLayout())
+        setGeometry(
+            pixelRect({layout.MainLeft, layout.MainTop, layout.MainWidth, layout.MainHeight}));
     m_loaded = true;
     layOutFrame();
 }
@@ -413,8 +418,36 @@ void MainWindow::showFlaggedMinimized(const WindowLayout& layout) {
     }
 }
 
+bool MainWindow::usesBuiltInLayout() const {
+    return m_app.settings.layout == WindowLayout{};
+}
+
+void MainWindow::arrangeSideBySide() {
+    // Side by side, full height: items, types, shopping list, amounts. The shopping list takes
+    // the width the others leave, but no less than the catalogue gave it.
+    const QSize area = m_mdiArea->viewport()->size();
+    const int items = listWindowWidth(m_itemsWidth);
+    const int types = twipsToPixels(kTypesWidth);
+    const int amounts = twipsToPixels(kAmountsWidth);
+    const int picks =
+        std::max(listWindowWidth(m_picksWidth), area.width() - items - types - amounts);
+    int left = 0;
+    for (const auto& [window, width] :
+         {std::pair{m_itemsWindow, items}, std::pair{m_typesWindow, types},
+          std::pair{m_picksWindow, picks}, std::pair{m_amountsWindow, amounts}}) {
+        window->setGeometry(left, 0, width, area.height());
+        left += width;
+    }
+    m_mdiArea->setActiveSubWindow(m_itemsWindow);
+}
+
 void MainWindow::placeStartupLayout() {
     const WindowLayout& layout = m_app.settings.layout;
+    if (usesBuiltInLayout()) {
+        arrangeSideBySide();
+        m_arranged = true;
+        return;
+    }
     placeChildWindows(layout);
     m_itemsWindow->resize(listWindowWidth(m_itemsWidth), m_itemsWindow->height());
     m_picksWindow->resize(listWindowWidth(m_picksWidth), m_picksWindow->height());

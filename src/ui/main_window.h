@@ -93,6 +93,11 @@ private:
     void createStatusBar();
     // The start-up layout: the child windows placed, the flagged ones minimized, the catalogue's
     // widths on the items and shopping-list windows.
+    // No layout came from a settings file (a first start): the built-in one was made for a far
+    // smaller screen, so the frame keeps the desktop's size for it and the child windows stand
+    // side by side instead.
+    bool usesBuiltInLayout() const;
+    void arrangeSideBySide();
     void placeStartupLayout();
     void placeChildWindows(const WindowLayout& layout);
     void showFlaggedMinimized(const WindowLayout& layout);

@@ -395,26 +395,21 @@ private slots:
                               item("Butter", "DAI").bytes()) != std::string::npos);
     }
 
-    void showsTheFourChildWindowsAtTheStartUpLayout() {
-        // No settings file: the default places, left to right types, items, amounts, picks.
-        const struct {
-            const char* name;
-            int left, top;
-        } places[] = {{"types", 105, 1245}, {"items", 2040, 105}, {"amounts", 4695, 1170},
-                      {"picks", 6420, 225}};
+    void aFirstStartShowsTheFourChildWindowsSideBySide() {
+        // No settings file: the built-in layout was made for a far smaller screen, so the
+        // windows stand side by side, full height: items, types, shopping list, amounts.
         const MainWindow& window = m_program->window;
-        for (const auto& place : places) {
-            const QString name = QString::fromLatin1(place.name);
-            const auto* child = window.findChild<QMdiSubWindow*>(name + u"Window"_qs);
-            QVERIFY2(child, place.name);
-            QVERIFY(child->isVisible());
-            QVERIFY(child->findChild<QListView*>(name + u"List"_qs));
-            QCOMPARE(child->pos(), QPoint(qRound(place.left * window.logicalDpiX() / 1440.0),
-                                          qRound(place.top * window.logicalDpiY() / 1440.0)));
+        int left = 0;
+        for (const char* name : {"items", "types", "picks", "amounts"}) {
+            const auto* child =
+                window.findChild<QMdiSubWindow*>(QString::fromLatin1(name) + u"Window"_qs);
+            QVERIFY2(child && child->isVisible(), name);
+            QVERIFY(child->findChild<QListView*>(QString::fromLatin1(name) + u"List"_qs));
+            QCOMPARE(child->pos(), QPoint(left, 0));
+            QCOMPARE(child->height(), child->parentWidget()->height());
+            left += child->width();
         }
-        const auto* types = window.findChild<QMdiSubWindow*>(u"typesWindow"_qs);
-        QCOMPARE(types->size(), QSize(qRound(1830 * window.logicalDpiX() / 1440.0),
-                                      qRound(2235 * window.logicalDpiY() / 1440.0)));
+        QCOMPARE(left, window.findChild<QMdiArea*>()->viewport()->width());
     }
 
     void aSavedLayoutKeepsAMinimizedWindowsPlaceAndPutsTheWindowsBack() {
