@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "platform/qt/qt_text.h"
 #include "shopping/picking.h"
+#include "ui/dialog_support.h"
 
 namespace grocella {
 
@@ -129,7 +130,7 @@ bool AmountsWindow::eventFilter(QObject* watched, QEvent* event) {
         m_app.amounts.mousePressed();
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        m_app.amounts.keyPressed(key == Qt::Key_Return || key == Qt::Key_Enter);
+        m_app.amounts.keyPressed(isEnterKey(key));
         showCore();
     }
     return QWidget::eventFilter(watched, event);

@@ -10,6 +10,8 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+#include "ui/dialog_support.h"
+
 namespace grocella {
 
 namespace {
@@ -184,7 +186,7 @@ bool ButtonBar::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            emit marketKeyPressed(key == Qt::Key_Return || key == Qt::Key_Enter);
+            emit marketKeyPressed(isEnterKey(key));
             break;
         }
         default:

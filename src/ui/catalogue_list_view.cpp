@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "ui/dialog_support.h"
+
 namespace grocella {
 
 namespace {
@@ -47,7 +49,7 @@ void CatalogueListView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CatalogueListView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnterKey(event->key())) {
         emit enterPressed();
         return;
     }

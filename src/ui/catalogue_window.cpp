@@ -13,18 +13,10 @@
 #include "platform/qt/qt_text.h"
 #include "shopping/command_list.h"
 #include "ui/catalogue_list_view.h"
+#include "ui/dialog_support.h"
 #include "ui/list_scrolling.h"
 
 namespace grocella {
-
-namespace {
-
-bool isEnter(const QEvent* event) {
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-} // namespace
 
 CatalogueWindow::CatalogueWindow(const QString& commandsName, const QString& listName,
                                  QAbstractItemModel* model, const ListCursor& cursor,
@@ -143,7 +135,7 @@ bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             commands.focused();
         } else if (event->type() == QEvent::KeyPress) {
-            const bool enter = isEnter(event);
+            const bool enter = isEnterKey(static_cast<QKeyEvent*>(event)->key());
             const int current = m_commands->currentIndex();
             handle([&] { showCommand(commands.keyPressed(enter, current)); });
             // Enter is the command list's own; the window does not receive it.
@@ -154,7 +146,7 @@ bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == m_commands->view() && event->type() == QEvent::KeyPress) {
         // Enter in the open drop-down chooses the highlighted entry.
-        if (isEnter(event))
+        if (isEnterKey(static_cast<QKeyEvent*>(event)->key()))
             commands.focused();
     } else if (watched == m_commands->view()->viewport() &&
                event->type() == QEvent::MouseButtonRelease) {

@@ -17,6 +17,7 @@
 
 #include "app/application.h"
 #include "platform/qt/qt_text.h"
+#include "ui/dialog_support.h"
 
 namespace grocella {
 
@@ -199,14 +200,7 @@ QGroupBox* ItemDialogWindow::frame(const QString& caption) {
 void ItemDialogWindow::setColours() {
     // Set outright rather than taken from the desktop, so that a dark theme does not put
     // light text on the grey.
-    QPalette colours = palette();
-    const QColor lightGrey(192, 192, 192);
-    for (const QPalette::ColorRole role :
-         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        colours.setColor(role, lightGrey);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
-        colours.setColor(role, Qt::black);
+    const QPalette colours = greyPalette(palette());
     setPalette(colours);
     setAutoFillBackground(true);
     // The unit box's list opens in a window of its own.

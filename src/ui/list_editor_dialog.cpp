@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "platform/qt/qt_text.h"
+#include "ui/dialog_support.h"
 
 namespace grocella {
 
@@ -139,15 +140,7 @@ ListEditorDialog::ListEditorDialog(Application& app, QWidget* parent)
         key->setGeometry(0, 0, 0, 0);
     }
 
-    QPalette colours = palette();
-    const QColor lightGrey(192, 192, 192);
-    for (const QPalette::ColorRole role :
-         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        colours.setColor(role, lightGrey);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        colours.setColor(role, Qt::black);
-    setPalette(colours);
+    setPalette(greyPalette(palette()));
     setAutoFillBackground(true);
 }
 

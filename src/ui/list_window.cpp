@@ -15,17 +15,10 @@
 
 #include "app/application.h"
 #include "platform/qt/qt_text.h"
+#include "ui/dialog_support.h"
 #include "ui/list_scrolling.h"
 
 namespace grocella {
-
-namespace {
-
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-} // namespace
 
 ListWindow::ListWindow(Application& app, QAbstractItemModel* model, QWidget* parent)
     : QWidget(parent), m_app(app), m_commands(new QComboBox(this)), m_list(new QListView(this)) {
@@ -111,7 +104,7 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
             m_app.listWindow.commandListEntered();
         } else if (event->type() == QEvent::KeyPress) {
             const bool show =
-                m_app.listWindow.commandListKey(isEnter(static_cast<QKeyEvent*>(event)));
+                m_app.listWindow.commandListKey(isEnterKey(static_cast<QKeyEvent*>(event)->key()));
             showShownCommand();
             requestEditor(show);
         }

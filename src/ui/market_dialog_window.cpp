@@ -14,22 +14,11 @@
 
 #include "platform/qt/qt_text.h"
 #include "shopping/market_dialog.h"
+#include "ui/dialog_support.h"
 
 namespace grocella {
 
 namespace {
-
-// Light grey behind black text on every control, whatever the desktop's theme.
-QPalette greyPalette(QPalette colours) {
-    const QColor lightGrey(192, 192, 192);
-    for (const QPalette::ColorRole role :
-         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        colours.setColor(role, lightGrey);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        colours.setColor(role, Qt::black);
-    return colours;
-}
 
 // The focus moved from one control of the dialog to another, as opposed to coming back with
 // the dialog's activation.

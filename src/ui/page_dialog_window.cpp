@@ -23,44 +23,12 @@
 #include "app/menu_table.h"
 #include "platform/busy_pointer.h"
 #include "platform/qt/qt_text.h"
+#include "ui/dialog_support.h"
 #include "ui/page_sketch_view.h"
 
 namespace grocella {
 
 namespace {
-
-// A focus change the user made, as opposed to one the program made or the dialog losing the
-// activation to a message box: only these run a box's checks.
-bool userMove(const QFocusEvent* event) {
-    switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Light grey with black text, set outright so that a dark desktop theme leaves it readable.
-QPalette greyPalette(QPalette colours) {
-    const QColor lightGrey(192, 192, 192);
-    for (const QPalette::ColorRole role :
-         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        colours.setColor(role, lightGrey);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        colours.setColor(role, Qt::black);
-    return colours;
-}
-
-void setTextIfChanged(QLineEdit* box, const std::string& text) {
-    const QString shown = fromCp1252(text);
-    // Setting the same text again would lose the selection and the cursor.
-    if (box->text() != shown)
-        box->setText(shown);
-}
 
 constexpr PageField kBoxes[] = {PageField::SizeBox, PageField::TopBox,   PageField::BtmBox,
                                 PageField::LeftBox, PageField::RightBox, PageField::ColsBox};
@@ -467,7 +435,7 @@ bool PageDialogWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         if (watched == m_fontBox)
             m_dialog.fontBoxFocus(false);
-        if (userMove(static_cast<QFocusEvent*>(event)) && fieldOf(watched) != PageField::None) {
+        if (userFocusMove(static_cast<QFocusEvent*>(event)) && fieldOf(watched) != PageField::None) {
             // The check may show a message box; it waits until the focus change is over.
             m_pendingLeave = fieldOf(watched);
             QTimer::singleShot(0, this, [this] { settleLeave(); });

@@ -23,45 +23,9 @@
 #include "catalogue/catalogue_dialogs.h"
 #include "platform/qt/qt_key_codes.h"
 #include "platform/qt/qt_text.h"
+#include "ui/dialog_support.h"
 
 namespace grocella {
-
-namespace {
-
-// A focus change the user made, as opposed to one the program made or the dialog losing the
-// activation to a message box or a menu: only these run a box's checks.
-bool userMove(const QFocusEvent* event) {
-    switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Light grey with black text, set outright so that a dark desktop theme leaves it readable.
-QPalette greyPalette(QPalette colours) {
-    const QColor lightGrey(192, 192, 192);
-    for (const QPalette::ColorRole role :
-         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        colours.setColor(role, lightGrey);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        colours.setColor(role, Qt::black);
-    return colours;
-}
-
-void setTextIfChanged(QLineEdit* box, const std::string& text) {
-    const QString shown = fromCp1252(text);
-    // Setting the same text again would lose the selection and the cursor.
-    if (box->text() != shown)
-        box->setText(shown);
-}
-
-} // namespace
 
 TypeDialogWindow::TypeDialogWindow(Application& app, QWidget* parent)
     : QDialog(parent),
@@ -340,7 +304,7 @@ bool TypeDialogWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         break;
     case QEvent::FocusIn:
-        if (userMove(static_cast<QFocusEvent*>(event))) {
+        if (userFocusMove(static_cast<QFocusEvent*>(event))) {
             const TypeField field = fieldOf(watched);
             if (field == TypeField::None)
                 m_dialog.gotFocus(TypeField::None);
@@ -349,7 +313,7 @@ bool TypeDialogWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusOut:
-        if (userMove(static_cast<QFocusEvent*>(event)) && fieldOf(watched) != TypeField::None) {
+        if (userFocusMove(static_cast<QFocusEvent*>(event)) && fieldOf(watched) != TypeField::None) {
             // The check may show a message box; it waits until the focus change is over.
             m_pendingLeave = fieldOf(watched);
             QTimer::singleShot(0, this, [this] { settleLeave(); });

@@ -1,0 +1,40 @@
+#include "ui/dialog_support.h"
+
+#include <QColor>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "platform/qt/qt_text.h"
+
+namespace grocella {
+
+QPalette greyPalette(QPalette colours) {
+    const QColor lightGrey(192, 192, 192);
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        colours.setColor(role, lightGrey);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
+        colours.setColor(role, Qt::black);
+    return colours;
+}
+
+bool userFocusMove(const QFocusEvent* event) {
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void setTextIfChanged(QLineEdit* box, const std::string& text) {
+    const QString shown = fromCp1252(text);
+    if (box->text() != shown)
+        box->setText(shown);
+}
+
+} // namespace grocella
