@@ -87,6 +87,8 @@ int main(int argc, char* argv[]) {
     prompts.setParent(&window);
     dialogs.setParent(&window);
     measure.setFont(window.listFont());
+    QObject::connect(&window, &grocella::MainWindow::listFontChanged,
+                     [&measure](const QFont& font) { measure.setFont(font); });
 
     // The arguments are taken as the bytes they came in, so that folder names reach the file
     // system unchanged.

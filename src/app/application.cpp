@@ -127,6 +127,8 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
         [&] {
             reporter.HINT(reporter.MsgText(313));
             settingsFile.GetIni(0);
+            if (m_settingsRead)
+                m_settingsRead();
         },
         [&] { starterPlaced = placeStarterCatalogue(); },
         [&] { reportLoadResult(database.DbCtl(DB_LOAD)); },

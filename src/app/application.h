@@ -82,6 +82,11 @@ public:
     void setDefaultDataPath(const std::string& path) { m_defaultDataPath = path; }
     // The help windows, closed at exit.
     void setHelp(Help* help) { m_help = help; }
+    // Runs at start-up right after the settings are read and before the catalogue loads: the
+    // windows take the layout's fonts, in which the catalogue's lines are then measured.
+    void setSettingsReadHandler(std::function<void()> handler) {
+        m_settingsRead = std::move(handler);
+    }
     // Makes printing possible once the window system's printer, preview, progress window,
     // print dialog and page definition dialog exist; after start, as the print file lies in
     // DataPath.
@@ -144,6 +149,7 @@ private:
 
     std::string m_defaultDataPath;
     Help* m_help = nullptr;
+    std::function<void()> m_settingsRead;
     PageDefinition* m_pageDefinition = nullptr;
     std::optional<PrintOutputs> m_printOutputs;
 };

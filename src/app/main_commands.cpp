@@ -51,7 +51,7 @@ MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTe
       m_soundMenu(app.sounds, app.reporter, app.flags, popup),
       m_marketDialog(app.catalogue, app.settings, app.shoppingList, app.totals, app.database,
                      app.reporter, app.sounds, help, MktName),
-      m_layouts(app, view) {
+      m_layouts(app, view), m_styles(app, view) {
     m_app.picking.developerMenusOpened = [this] { m_view.commandStateChanged(); };
     // The market selector shows the names and the market the dialog took over.
     m_marketDialog.marketsTaken = [this] {
@@ -118,11 +118,6 @@ std::string MainCommands::description(MenuCommand command) const {
     }
     const MenuEntry* entry = menuEntry(command);
     return entry && entry->whatIs != 0 ? reporter.MsgText(entry->whatIs) : std::string();
-}
-
-void MainCommands::notAvailable(MenuCommand command, const char* text) {
-    if (!showsDescription(command))
-        m_app.reporter.HINT(text);
 }
 
 void MainCommands::run(MenuCommand command) {
@@ -193,11 +188,14 @@ void MainCommands::run(MenuCommand command) {
         break;
     case C::ViewFontChange:
     case C::ViewFontChangeAfterChoosing:
-        notAvailable(command, "Changing fonts is not available yet.");
+        if (!showsDescription(command) &&
+            m_styles.fontChange(indexFrom(command, C::ViewFontChange)))
+            RelayoutPending = true;
         break;
     case C::ViewColorChange:
     case C::ViewColorChangeAfterChoosing:
-        notAvailable(command, "Changing colors is not available yet.");
+        if (!showsDescription(command))
+            m_styles.colourChange(indexFrom(command, C::ViewColorChange));
         break;
     case C::ViewSoundFull:
     case C::ViewSoundSystem:

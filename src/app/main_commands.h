@@ -5,6 +5,7 @@
 #include "app/layout_commands.h"
 #include "app/menu_table.h"
 #include "app/sound_menu.h"
+#include "app/style_commands.h"
 #include "settings/settings.h"
 #include "shopping/market_dialog.h"
 
@@ -37,7 +38,7 @@ inline constexpr int AmountsList = 6;
 } // namespace ChildPlace
 
 // What the main window's commands ask of the window itself.
-class MainView {
+class MainView : public AreaStyleView {
 public:
     virtual ~MainView() = default;
     // The state behind check marks, enabled and visible items, recent-file captions, the
@@ -60,12 +61,13 @@ public:
     // Shows the market dialog modally on the markets MarketDialog::open filled in; returns
     // when the user has ended it.
     virtual void showMarketDialog() = 0;
-    // Copies the places of the main and child windows and which list windows are minimized
-    // into layout, leaving a minimized window's place as it was; a minimized main window
-    // leaves the whole layout as it was.
+    // Copies the areas' fonts and colours, the places of the main and child windows and which
+    // list windows are minimized into layout, leaving a minimized window's place as it was; a
+    // minimized main window leaves the places as they were.
     virtual void readLayout(WindowLayout& layout) = 0;
-    // Moves the main and child windows to the places of layout and shows the list windows it
-    // flags minimized without activating them; the others stay as they are.
+    // Gives the areas the fonts and colours of layout, moves the main and child windows to its
+    // places and shows the list windows it flags minimized without activating them; the others
+    // stay as they are.
     virtual void applyLayout(const WindowLayout& layout) = 0;
 };
 
@@ -134,7 +136,6 @@ public:
 private:
     // Shows the description of command, if it has one, and returns true in What Is mode.
     bool showsDescription(MenuCommand command);
-    void notAvailable(MenuCommand command, const char* text);
     void helpCommand(MenuCommand command);
     void helpInContext();
     void showButtonBar();
@@ -151,6 +152,7 @@ private:
     SoundMenu m_soundMenu;
     MarketDialog m_marketDialog;
     LayoutCommands m_layouts;
+    StyleCommands m_styles;
 };
 
 } // namespace grocella

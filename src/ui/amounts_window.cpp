@@ -95,6 +95,10 @@ void AmountsWindow::load() {
     showCore();
 }
 
+std::array<QWidget*, 4> AmountsWindow::styledControls() const {
+    return {m_list, m_amount, m_total, m_market};
+}
+
 void AmountsWindow::showCore() {
     const std::vector<std::string>& entries = m_app.amounts.entries();
     m_applying = true;

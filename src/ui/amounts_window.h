@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QWidget>
 
 class QLabel;
@@ -21,6 +23,9 @@ public:
     explicit AmountsWindow(Application& app, QWidget* parent = nullptr);
 
     QListView* list() const { return m_list; }
+    // The controls that take the amounts area's font and text colour: all but the Pick and
+    // Comment buttons.
+    std::array<QWidget*, 4> styledControls() const;
 
     // Fills the quantity list and the labels from the core.
     void load();

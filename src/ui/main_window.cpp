@@ -27,12 +27,14 @@
 #include "platform/qt/qt_text.h"
 #include "report/key_trace.h"
 #include "ui/about_window.h"
+#include "ui/amounts_window.h"
+#include "ui/area_chooser.h"
+#include "ui/area_styles.h"
 #include "ui/button_bar.h"
 #include "ui/catalogue_dialog_windows.h"
 #include "ui/catalogue_notifier.h"
 #include "ui/child_window_keys.h"
 #include "ui/hint_label.h"
-#include "ui/amounts_window.h"
 #include "ui/items_list_model.h"
 #include "ui/items_window.h"
 #include "ui/list_editor_dialog.h"
@@ -43,6 +45,7 @@
 #include "ui/program_icon.h"
 #include "ui/shopping_list_notifier.h"
 #include "ui/sound_test_menu.h"
+#include "ui/style_dialogs.h"
 #include "ui/types_list_model.h"
 #include "ui/types_window.h"
 
@@ -67,6 +70,10 @@ constexpr double kClockShare = 0.15;
 
 // The property that carries a control's help context for F1.
 constexpr const char* kHelpContextProperty = "helpContext";
+// The help of the area chooser, the colour dialog and the font dialog.
+constexpr int kAreaChooserHelp = 356;
+constexpr int kColourDialogHelp = 354;
+constexpr int kFontDialogHelp = 344;
 
 } // namespace
 
@@ -103,6 +110,16 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     m_picksWindow = addChildWindow(QStringLiteral("picksWindow"), m_shoppingWindow);
     m_amounts = new AmountsWindow(app);
     m_amountsWindow = addChildWindow(QStringLiteral("amountsWindow"), m_amounts);
+    m_areas = std::make_unique<AreaWidgets>(
+        AreaWidgets::ListArea{m_itemsPane, m_itemsList}, m_itemsPane->commands(),
+        AreaWidgets::ListArea{m_typesPane, m_typesPane->list()}, m_typesPane->commands(),
+        AreaWidgets::ListArea{m_shoppingWindow, m_shoppingWindow->list()},
+        m_shoppingWindow->commands(), m_amounts);
+    // The start-up's fonts and colours, before the catalogue is measured in the items font.
+    app.setSettingsReadHandler([this] {
+        m_areas->applyAll(m_app.settings.layout.areas);
+        emit listFontChanged(m_itemsList->font());
+    });
     m_listEditor = new ListEditorDialog(app, this);
     connect(m_shoppingWindow, &ListWindow::listEditorRequested, m_listEditor,
             &ListEditorDialog::showEditor);
@@ -468,6 +485,8 @@ void MainWindow::placeStartupLayout() {
 }
 
 void MainWindow::readLayout(WindowLayout& layout) {
+    for (int area = 0; area < Area::Count; ++area)
+        layout.areas.at(static_cast<std::size_t>(area)) = m_areas->style(area);
     // A minimized frame has no places worth keeping: the layout stays as it was.
     if (isMinimized())
         return;
@@ -490,10 +509,62 @@ void MainWindow::readLayout(WindowLayout& layout) {
 }
 
 void MainWindow::applyLayout(const WindowLayout& layout) {
+    m_areas->applyAll(layout.areas);
+    emit listFontChanged(m_itemsList->font());
     placeChildWindows(layout);
     setGeometry(pixelRect({layout.MainLeft, layout.MainTop, layout.MainWidth, layout.MainHeight}));
     showFlaggedMinimized(layout);
     m_mdiArea->viewport()->update();
+}
+
+bool MainWindow::chooseAreas(AreaChoice& choice) {
+    if (!m_areaChooser)
+        m_areaChooser = new AreaChooser(
+            m_app.reporter, [this] { m_help.showContext(kAreaChooserHelp); }, this);
+    return m_areaChooser->choose(choice);
+}
+
+AreaStyle MainWindow::areaStyle(int area) const {
+    return m_areas->style(area);
+}
+
+StyleDialogResult MainWindow::pickColour(std::int32_t& colour) {
+    if (!m_colourDialog)
+        m_colourDialog = new AreaColourDialog(
+            m_app.reporter, [this] { m_help.showContext(kColourDialogHelp); }, this);
+    QColor chosen = colourFromValue(colour);
+    if (!m_colourDialog->pick(chosen))
+        return {};
+    colour = valueFromColour(chosen);
+    return StyleDialogResult::chosen();
+}
+
+StyleDialogResult MainWindow::pickFont(AreaStyle& font) {
+    if (!m_fontDialog)
+        m_fontDialog = new AreaFontDialog(
+            m_app.reporter, [this] { m_help.showContext(kFontDialogHelp); }, this);
+    QFont chosen = fontFromStyle(font, this->font());
+    QColor text = colourFromValue(font.foreColor);
+    if (!m_fontDialog->pick(chosen, text))
+        return {};
+    font.fontName = toCp1252(chosen.family());
+    font.fontSize = chosen.pointSizeF();
+    font.foreColor = valueFromColour(text);
+    font.bold = chosen.bold();
+    font.italic = chosen.italic();
+    font.strikethrough = chosen.strikeOut();
+    font.underline = chosen.underline();
+    return StyleDialogResult::chosen();
+}
+
+void MainWindow::applyColour(int area, std::int32_t colour) {
+    m_areas->applyColour(area, colour);
+}
+
+void MainWindow::applyFont(int area, const AreaStyle& font) {
+    m_areas->applyFont(area, font);
+    if (area == Area::Items)
+        emit listFontChanged(m_itemsList->font());
 }
 
 void MainWindow::tickClock() {

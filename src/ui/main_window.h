@@ -18,6 +18,10 @@ class QScrollBar;
 namespace grocella {
 
 class AboutWindow;
+class AreaChooser;
+class AreaColourDialog;
+class AreaFontDialog;
+class AreaWidgets;
 class AmountsWindow;
 class ListEditorDialog;
 class MarketDialogWindow;
@@ -73,6 +77,17 @@ public:
     void showMarketDialog() override;
     void readLayout(WindowLayout& layout) override;
     void applyLayout(const WindowLayout& layout) override;
+    // AreaStyleView
+    bool chooseAreas(AreaChoice& choice) override;
+    AreaStyle areaStyle(int area) const override;
+    StyleDialogResult pickColour(std::int32_t& colour) override;
+    StyleDialogResult pickFont(AreaStyle& font) override;
+    void applyColour(int area, std::int32_t colour) override;
+    void applyFont(int area, const AreaStyle& font) override;
+
+signals:
+    // The items list took another font: the catalogue's lines are measured in it.
+    void listFontChanged(const QFont& font);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,6 +150,11 @@ private:
     MarketDialogWindow* m_marketDialog = nullptr; // made when first opened
     ChildWindowKeys* m_childKeys;
     std::unique_ptr<CatalogueDialogWindows> m_catalogueDialogs;
+    std::unique_ptr<AreaWidgets> m_areas;
+    // Made when first opened.
+    AreaChooser* m_areaChooser = nullptr;
+    AreaColourDialog* m_colourDialog = nullptr;
+    AreaFontDialog* m_fontDialog = nullptr;
     QMdiSubWindow* m_itemsWindow;
     QMdiSubWindow* m_typesWindow;
     QMdiSubWindow* m_picksWindow;

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -58,7 +59,47 @@ public:
         notices.push_back("apply layout");
         windows = layout;
     }
+    bool chooseAreas(AreaChoice& choice) override {
+        notices.push_back("chooser");
+        if (chooserAnswers.empty())
+            return false;
+        const std::optional<AreaChoice> answer = chooserAnswers.front();
+        chooserAnswers.erase(chooserAnswers.begin());
+        if (answer)
+            choice = *answer;
+        return answer.has_value();
+    }
+    AreaStyle areaStyle(int area) const override {
+        return windows.areas.at(static_cast<std::size_t>(area));
+    }
+    StyleDialogResult pickColour(std::int32_t& colour) override {
+        notices.push_back("colour dialog on " + std::to_string(colour));
+        if (dialogAnswer.outcome == StyleDialogResult::Outcome::Chosen)
+            colour = dialogColour;
+        return dialogAnswer;
+    }
+    StyleDialogResult pickFont(AreaStyle& font) override {
+        notices.push_back("font dialog on " + font.fontName);
+        if (dialogAnswer.outcome == StyleDialogResult::Outcome::Chosen)
+            font = dialogFont;
+        return dialogAnswer;
+    }
+    void applyColour(int area, std::int32_t colour) override {
+        windows.areas.at(static_cast<std::size_t>(area)).backColor = colour;
+    }
+    void applyFont(int area, const AreaStyle& font) override {
+        AreaStyle& shown = windows.areas.at(static_cast<std::size_t>(area));
+        const std::int32_t background = shown.backColor;
+        shown = font;
+        shown.backColor = background;
+    }
     int refreshes = 0;
+    // The chooser's answers in turn: a choice for Ok, nullopt for Cancel; none left is Cancel.
+    std::vector<std::optional<AreaChoice>> chooserAnswers;
+    // How the colour and font dialogs end, and what they choose.
+    StyleDialogResult dialogAnswer = StyleDialogResult::chosen();
+    std::int32_t dialogColour = 255;
+    AreaStyle dialogFont;
     // The layout the windows show.
     WindowLayout windows;
     // What the user does in the market dialog while it is shown.
