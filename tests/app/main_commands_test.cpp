@@ -580,5 +580,101 @@ TEST_F(MainCommandsTest, ANewRecentFileWritesTheWindowsPresentLayout) {
     EXPECT_NE(file.find("formleft= 450"), std::string::npos) << file;
 }
 
+AreaChoice areas(std::initializer_list<int> chosen) {
+    AreaChoice choice{};
+    for (const int area : chosen)
+        choice.at(static_cast<std::size_t>(area)) = 1;
+    return choice;
+}
+
+TEST_F(MainCommandsTest, ColourChangeAsksForAreasOnlyUntilSomeAreChosen) {
+    view.windows.areas[Area::Items].backColor = 4210752;
+    view.chooserAnswers = {areas({Area::Items, Area::Types})};
+    commands.run(C::ViewColorChange);
+    EXPECT_EQ(view.notices, (std::vector<std::string>{"chooser", "colour dialog on 4210752"}));
+    EXPECT_EQ(view.windows.areas[Area::Items].backColor, 255);
+    EXPECT_EQ(view.windows.areas[Area::Types].backColor, 255);
+    EXPECT_EQ(view.windows.areas[Area::Picks].backColor, 65535);
+    EXPECT_EQ(app.reporter.MsgHistory()[1], text(91) + "Items");
+    EXPECT_EQ(lastHint(), text(355));
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+
+    // The button runs the plain command: the same areas, without asking, from the items colour.
+    clearRecords();
+    view.dialogColour = 32768;
+    commands.buttonClicked(BarButton::Colors);
+    EXPECT_EQ(view.notices, std::vector<std::string>{"colour dialog on 255"});
+    EXPECT_EQ(view.windows.areas[Area::Types].backColor, 32768);
+
+    // The "after choosing" form always asks, starting on the areas chosen last.
+    clearRecords();
+    view.chooserAnswers = {areas({Area::Amnts})};
+    commands.run(C::ViewColorChangeAfterChoosing);
+    EXPECT_EQ(view.notices, (std::vector<std::string>{"chooser", "colour dialog on 65535"}));
+    EXPECT_EQ(view.windows.areas[Area::Amnts].backColor, 32768);
+    EXPECT_EQ(view.windows.areas[Area::Items].backColor, 32768);
+}
+
+TEST_F(MainCommandsTest, AnOkWithNothingCheckedAsksAgainUntilCancel) {
+    view.chooserAnswers = {AreaChoice{}, AreaChoice{}, std::nullopt};
+    const WindowLayout before = view.windows;
+    commands.run(C::ViewFontChange);
+    EXPECT_EQ(view.notices, (std::vector<std::string>{"chooser", "chooser", "chooser"}));
+    EXPECT_EQ(view.windows, before);
+    EXPECT_EQ(lastHint(), text(374));
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaCancel"});
+    EXPECT_FALSE(commands.RelayoutPending);
+
+    // A cancelled "after choosing" chooser keeps the choice it started on, here none.
+    clearRecords();
+    view.chooserAnswers = {std::nullopt};
+    commands.run(C::ViewColorChangeAfterChoosing);
+    EXPECT_EQ(view.notices, std::vector<std::string>{"chooser"});
+    EXPECT_EQ(lastHint(), text(353));
+}
+
+TEST_F(MainCommandsTest, ACancelledOrFailedDialogChangesNothingAndPlaysCancel) {
+    view.chooserAnswers = {areas({Area::PickCmds})};
+    view.dialogAnswer = {};
+    commands.run(C::ViewColorChange);
+    EXPECT_EQ(view.windows, WindowLayout{});
+    EXPECT_EQ(lastHint(), text(353));
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaCancel"});
+
+    clearRecords();
+    view.dialogAnswer = {StyleDialogResult::Outcome::Failed, "No fonts installed", 24574};
+    commands.run(C::ViewFontChange);
+    EXPECT_EQ(view.windows, WindowLayout{});
+    EXPECT_EQ(lastHint(), text(373) + "No fonts installed 24574");
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaCancel"});
+}
+
+TEST_F(MainCommandsTest, AChosenFontGoesToEveryChosenAreaAndLaysTheFrameOutAgain) {
+    view.windows.areas[Area::Amnts].backColor = 16776960;
+    view.chooserAnswers = {areas({Area::ItemCmds, Area::Amnts})};
+    view.dialogFont.fontName = "DejaVu Serif";
+    view.dialogFont.fontSize = 12.5;
+    view.dialogFont.foreColor = 128;
+    view.dialogFont.underline = true;
+    commands.run(C::ViewFontChangeAfterChoosing);
+    EXPECT_EQ(view.notices,
+              (std::vector<std::string>{"chooser", "font dialog on MS Sans Serif"}));
+    for (const int area : {Area::ItemCmds, Area::Amnts}) {
+        const AreaStyle& shown = view.windows.areas.at(static_cast<std::size_t>(area));
+        EXPECT_EQ(shown.fontName, "DejaVu Serif");
+        EXPECT_EQ(shown.fontSize, 12.5);
+        EXPECT_EQ(shown.foreColor, 128);
+        EXPECT_TRUE(shown.underline);
+    }
+    // The font leaves the backgrounds alone.
+    EXPECT_EQ(view.windows.areas[Area::Amnts].backColor, 16776960);
+    EXPECT_EQ(view.windows.areas[Area::Items], AreaStyle{});
+    EXPECT_EQ(lastHint(), "Font is DejaVu Serif" + text(317) + "12.5");
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+    EXPECT_TRUE(commands.RelayoutPending);
+    EXPECT_TRUE(commands.clockTicked());
+    EXPECT_FALSE(commands.RelayoutPending);
+}
+
 } // namespace
 } // namespace grocella::test

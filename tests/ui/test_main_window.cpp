@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -468,6 +470,111 @@ private slots:
         QVERIFY(!items->isMinimized());
         QCOMPARE(items->pos(), QPoint(dpiX(600), dpiY(300)));
         QVERIFY(!window.findChild<QWidget*>(u"buttonToolBar"_qs)->isVisible());
+    }
+
+    void theSettingsFontsAndColoursReachTheWindows() {
+        // An unknown font name leaves the font as it was; its size and effects still apply.
+        m_program = std::make_unique<Program>(
+            "", "",
+            "[layout]\nitemscolor= 255\namntscolor= 16711680\nitemcmdscolor= 65280\n"
+            "[fonts]\nitems=No Such Font Anywhere\nitemssz=14\nitemsbo=-1\nitemsco= 128\n"
+            "amntssz=13\namntsit=-1\n");
+        const MainWindow& window = m_program->window;
+        const auto* itemsPane = window.findChild<QWidget*>(u"itemsPane"_qs);
+        const auto* items = window.findChild<QListView*>(u"itemsList"_qs);
+        QCOMPARE(items->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(itemsPane->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(items->palette().color(QPalette::Text), QColor(128, 0, 0));
+        QCOMPARE(items->font().family(), QApplication::font().family());
+        QCOMPARE(items->font().pointSizeF(), 14.0);
+        QVERIFY(items->font().bold());
+        const auto* commands = window.findChild<QComboBox*>(u"comboItems"_qs);
+        QCOMPARE(commands->palette().color(QPalette::Button), QColor(0, 255, 0));
+        // The types window keeps the default yellow.
+        QCOMPARE(window.findChild<QListView*>(u"typesList"_qs)->palette().color(QPalette::Base),
+                 QColor(255, 255, 0));
+
+        const auto* amounts = window.findChild<QWidget*>(u"amountsPane"_qs);
+        QCOMPARE(amounts->palette().color(QPalette::Window), QColor(0, 0, 255));
+        for (const char16_t* name : {u"amountsList", u"AmntCurBox", u"TotalBox", u"MktName"}) {
+            const auto* control = amounts->findChild<QWidget*>(QString::fromUtf16(name));
+            QCOMPARE(control->font().pointSizeF(), 13.0);
+            QVERIFY(control->font().italic());
+        }
+        for (const char16_t* name : {u"pickButton", u"commentButton"})
+            QVERIFY(!amounts->findChild<QWidget*>(QString::fromUtf16(name))->font().italic());
+    }
+
+    void colourChangeAsksOnceForTheAreasAndTheColoursReachTheSettings() {
+        Program& program = *m_program;
+        MainWindow& window = program.window;
+        whenModalShows(u"IChoose"_qs, [](QWidget* chooser) {
+            chooser->findChild<QCheckBox*>(u"chkAreas0"_qs)->setChecked(true);
+            QTest::keyClick(chooser->findChild<QCheckBox*>(u"chkAreas2"_qs), Qt::Key_Space);
+            chooser->findChild<QPushButton*>(u"Cmds2"_qs)->click();
+        });
+        const auto pickColour = [](const QColor& colour) {
+            whenModalShows(u"colourDialog"_qs, [colour](QWidget* dialog) {
+                dialog->findChild<QColorDialog*>()->setCurrentColor(colour);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        };
+        pickColour(QColor(0, 128, 255));
+        window.commands().run(MenuCommand::ViewColorChange);
+        const auto* items = window.findChild<QListView*>(u"itemsList"_qs);
+        const auto* types = window.findChild<QListView*>(u"typesList"_qs);
+        QCOMPARE(items->palette().color(QPalette::Base), QColor(0, 128, 255));
+        QCOMPARE(types->palette().color(QPalette::Base), QColor(0, 128, 255));
+        QCOMPARE(window.findChild<QWidget*>(u"typesPane"_qs)->palette().color(QPalette::Window),
+                 QColor(0, 128, 255));
+        QCOMPARE(window.findChild<QListView*>(u"picksList"_qs)->palette().color(QPalette::Base),
+                 QColor(255, 255, 0));
+        QVERIFY2(program.hint().endsWith(QString::fromStdString(program.message(355))),
+                 qPrintable(program.hint()));
+
+        // The next Color Change (the button) asks nothing and changes both again.
+        pickColour(QColor(64, 0, 64));
+        window.findChild<ButtonBar*>()->button(BarButton::Colors)->click();
+        QCOMPARE(types->palette().color(QPalette::Base), QColor(64, 0, 64));
+        QCOMPARE(items->palette().color(QPalette::Base), QColor(64, 0, 64));
+
+        program.prompts.answers = {MsgAnswer::Yes};
+        window.close();
+        const QString file = QString::fromLatin1(program.dataFiles().value(u"grocella.ini"_qs));
+        const QString colour = QString::number(64 + 65536 * 64);
+        for (const QString& key : {u"itemscolor= "_qs, u"typescolor= "_qs})
+            QVERIFY2(file.contains(key + colour), qPrintable(file));
+        QVERIFY2(file.contains(u"pickscolor= 65535"_qs), qPrintable(file));
+    }
+
+    void aFontForTheAmountsLeavesPickAndCommentAsTheyWere() {
+        MainWindow& window = m_program->window;
+        const auto* amounts = window.findChild<QWidget*>(u"amountsPane"_qs);
+        const QFont buttonFont = amounts->findChild<QWidget*>(u"pickButton"_qs)->font();
+        whenModalShows(u"IChoose"_qs, [](QWidget* chooser) {
+            chooser->findChild<QCheckBox*>(u"chkAreas6"_qs)->setChecked(true);
+            QTest::keyClick(chooser, Qt::Key_Return);
+        });
+        whenModalShows(u"fontDialog"_qs, [](QWidget* dialog) {
+            auto* picker = dialog->findChild<QFontDialog*>();
+            QFont chosen = picker->currentFont();
+            chosen.setPointSize(17);
+            chosen.setUnderline(true);
+            picker->setCurrentFont(chosen);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        window.commands().run(MenuCommand::ViewFontChangeAfterChoosing);
+        for (const char16_t* name : {u"amountsList", u"AmntCurBox", u"TotalBox", u"MktName"}) {
+            const QFont font = amounts->findChild<QWidget*>(QString::fromUtf16(name))->font();
+            QCOMPARE(font.pointSize(), 17);
+            QVERIFY(font.underline());
+        }
+        for (const char16_t* name : {u"pickButton", u"commentButton"})
+            QCOMPARE(amounts->findChild<QWidget*>(QString::fromUtf16(name))->font(), buttonFont);
+        QVERIFY2(m_program->hint().endsWith(QString::fromStdString(m_program->message(317)) +
+                                            u"17"_qs),
+                 qPrintable(m_program->hint()));
+        QVERIFY(window.commands().RelayoutPending);
     }
 
     void captionsComeFromTheTitleDateAndMessages() {
