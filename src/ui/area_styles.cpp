@@ -21,9 +21,14 @@ constexpr Roles kTextRoles = {QPalette::Text, QPalette::ButtonText, QPalette::Wi
 
 void setRoles(QWidget* widget, Roles roles, const QColor& colour) {
     QPalette palette = widget->palette();
-    for (const QPalette::ColorRole role : roles)
+    bool changed = false;
+    for (const QPalette::ColorRole role : roles) {
+        changed = changed || palette.color(role) != colour;
         palette.setColor(role, colour);
-    widget->setPalette(palette);
+    }
+    // Set only on a real change: each palette set goes out to the widget and its children.
+    if (changed)
+        widget->setPalette(palette);
 }
 
 void setWindowBackground(QWidget* window, const QColor& colour) {
@@ -35,8 +40,20 @@ void setControlBackground(QWidget* control, const QColor& colour) {
     setRoles(control, kBackgroundRoles, colour);
 }
 
+// True for the font a layout has before anyone chose one, when the system lacks its family:
+// the desktop's own font stands for it then, in the desktop's size.
+bool isUnchosenFont(const AreaStyle& style) {
+    AreaStyle unchosen;
+    unchosen.backColor = style.backColor;
+    return style == unchosen && !QFontDatabase::hasFamily(fromCp1252(style.fontName));
+}
+
 void setFontAndText(QWidget* widget, const AreaStyle& style) {
-    widget->setFont(fontFromStyle(style, widget->font()));
+    if (isUnchosenFont(style))
+        return;
+    // Setting what the widget shows already would only lay it out again.
+    if (const QFont font = fontFromStyle(style, widget->font()); font != widget->font())
+        widget->setFont(font);
     setRoles(widget, kTextRoles, colourFromValue(style.foreColor));
 }
 
