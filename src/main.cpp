@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/information_request.h"
+#include "app/program_folder.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/help.h"
@@ -59,6 +62,12 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // --version and --help are answered before Qt starts, so they work without a display.
+    if (const auto text = grocella::informationRequest(argc, argv)) {
+        std::fputs(text->c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+
     QApplication qtApp(argc, argv);
     QApplication::setStyle(new grocella::FrameStyle);
     // With no organisation name the per-user data folder is ~/.local/share/Grocella/.
@@ -95,8 +104,8 @@ int main(int argc, char* argv[]) {
     std::string commandLine;
     for (int i = 1; i < argc; ++i)
         commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
-    const std::string appPath =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+    const std::string appPath = grocella::programDataFolder(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), files);
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     app.setDefaultDataPath(QFile::encodeName(userData).toStdString() + "/");
 

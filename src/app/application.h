@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/version.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
 #include "catalogue/exp_imp.h"
@@ -100,7 +101,7 @@ public:
     void definePage();
 
     Services services;
-    std::string version = "1.36";
+    std::string version = kProgramVersion;
     std::string AppPath;
     std::string DataPath;
     std::string HelpPath;

@@ -11,8 +11,9 @@ namespace grocella {
 
 namespace {
 
-// Beside the program in the build tree; in lib/grocella/ when installed.
-const QString kModuleFolders[] = {QStringLiteral("/"), QStringLiteral("/../lib/grocella/")};
+// Beside the program in the build tree; in lib/grocella/plugins/ when installed (a folder
+// directly under lib/ would make the Debian package run ldconfig for nothing).
+const QString kModuleFolders[] = {QStringLiteral("/"), QStringLiteral("/../lib/grocella/plugins/")};
 const QString kModuleName = QStringLiteral("grocella-sound");
 
 } // namespace
