@@ -309,10 +309,13 @@ TEST_F(DatabaseTest, FailedWriteKeepsTheOldFileAndThePendingChanges) {
     EXPECT_EQ(prompts.boxes[0].flags, 48);
     EXPECT_TRUE(state.tracking.DbChanged);
     EXPECT_EQ(state.tracking.ItemChgLow, 1);
+    for (const std::string& line : reporter.MsgHistory())
+        EXPECT_NE(line.rfind("m123", 0), 0u) << "a failed write is not reported as saved";
 
     database.Changes("P", 0); // the next update writes the same edits
     EXPECT_EQ(record(readFile(dbPath()), 3), std::string(itemRec("Milk", "DAIR", 1, 12, 1, 777, 239)));
     EXPECT_FALSE(state.tracking.DbChanged);
+    EXPECT_TRUE(hinted("m123 0 1 0"));
 }
 
 TEST_F(DatabaseTest, UpdateStoppedBeforeTheRenameLeavesALoadableDatabase) {
