@@ -15,8 +15,10 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
+// A carriage return that mixed line ends leave in a line counts as a blank, as a write turns it
+// into one: a value then reads the same before and after it is written back.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -142,7 +144,7 @@ std::string ProfileDocument::getString(std::string_view section, std::string_vie
         if (const auto line = findKey(header, key); line != npos)
             value = valueOf(m_lines[line]);
     }
-    return std::string(value.substr(0, bufferSize == 0 ? 0 : bufferSize - 1));
+    return singleLine(value.substr(0, bufferSize == 0 ? 0 : bufferSize - 1));
 }
 
 int ProfileDocument::getInt(std::string_view section, std::string_view key,

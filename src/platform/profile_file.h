@@ -17,7 +17,8 @@ inline constexpr std::size_t kProfileBufferSize = 255;
 // rely on:
 // - "[name]" lines start sections and "key=value" lines give values; sections and keys are
 //   matched without regard to (ASCII) case, and the first of two equal sections or keys wins;
-// - blanks around keys and values are not part of them;
+// - blanks around keys and values are not part of them, and a carriage return inside a line
+//   reads as a blank, as it is written;
 // - lines starting with ";", blank lines and any other line are kept as they are, so a file
 //   comes back byte for byte apart from the values written into it.
 // Lines are read with CR LF or a bare LF. A document keeps the break of its file's first line

@@ -163,6 +163,31 @@ TEST(ProfileDocumentTest, AValueCannotAddLinesOfItsOwn) {
     EXPECT_EQ(file.getString("init", "switches", "none"), "none");
 }
 
+TEST(ProfileDocumentTest, AStrayCarriageReturnReadsAsTheValueIsWrittenBack) {
+    struct Case {
+        std::string bytes;
+        std::string value;
+    };
+    const Case cases[] = {{"[c]\r\nname=Corner\r\r\n", "Corner"},
+                          {"[c]\nname=Corner\r\r\n", "Corner"},
+                          {"[c]\r\nname=Corner\r", "Corner"},
+                          {"[c]\r\nname=Corner \r \r\n", "Corner"},
+                          {"[c]\r\nname\r=Corner\r\n", "Corner"},
+                          {"[c]\r\nname=Cor\rner\r\n", "Cor ner"}};
+    for (const Case& c : cases) {
+        const ProfileDocument read(c.bytes);
+        EXPECT_EQ(read.getString("c", "name", "none"), c.value) << c.bytes;
+
+        // Writing back what was read settles the file at once.
+        ProfileDocument once(c.bytes);
+        once.setString("c", "name", once.getString("c", "name", ""));
+        ProfileDocument twice(once.bytes());
+        EXPECT_EQ(twice.getString("c", "name", "none"), c.value) << c.bytes;
+        twice.setString("c", "name", twice.getString("c", "name", ""));
+        EXPECT_EQ(twice.bytes(), once.bytes()) << c.bytes;
+    }
+}
+
 TEST(ProfileFileTest, SingleCallsReadAndWriteTheFile) {
     TempFolder folder;
     PosixFileSystem files;
