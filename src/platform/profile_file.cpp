@@ -68,6 +68,17 @@ std::string_view valueOf(std::string_view line) {
     return trimmed(line.substr(line.find('=') + 1));
 }
 
+bool isControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+}
+
+bool isDamagedLine(std::string_view line) {
+    if (std::any_of(line.begin(), line.end(), isControl))
+        return true;
+    return !trimmed(line).empty() && !isComment(line) && !sectionOf(line) && !keyOf(line);
+}
+
 std::string singleLine(std::string_view value) {
     std::string text(value);
     std::replace_if(
@@ -114,6 +125,15 @@ std::string ProfileDocument::bytes() const {
             out += m_lineBreak;
     }
     return out;
+}
+
+bool ProfileDocument::damaged() const {
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [](const std::string& line) { return isDamagedLine(line); });
+}
+
+void ProfileDocument::dropDamagedLines() {
+    std::erase_if(m_lines, [](const std::string& line) { return isDamagedLine(line); });
 }
 
 std::size_t ProfileDocument::findSection(std::string_view section) const {
