@@ -188,6 +188,28 @@ TEST(ProfileDocumentTest, AStrayCarriageReturnReadsAsTheValueIsWrittenBack) {
     }
 }
 
+TEST(ProfileDocumentTest, DamageIsToldFromEditingByHand) {
+    struct Case {
+        std::string bytes;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"; notes\r\n[control]\r\nname=x\r\n\r\nempty=\r\n=no key\r\n", false},
+        {"[control]\nname=x\r\r\nlast=open", false},
+        {"[control]\r\nname=x\r\n[cont", true},              // cut inside a line
+        {"[control]\r\nname=x\r\n" + std::string(40, '\0'), true}, // zero bytes of a crash
+        {"[control]\r\nname=\x01\x02\r\n", true},
+        {"[control]\r\njust some text\r\n", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProfileDocument(c.bytes).damaged(), c.damaged) << c.bytes;
+
+    ProfileDocument file("; mine\r\n[control]\r\nname=x\r\nstray text\r\nother=\x7f\r\nlast=1\r\n");
+    file.dropDamagedLines();
+    EXPECT_FALSE(file.damaged());
+    EXPECT_EQ(file.bytes(), "; mine\r\n[control]\r\nname=x\r\nlast=1\r\n");
+}
+
 TEST(ProfileFileTest, SingleCallsReadAndWriteTheFile) {
     TempFolder folder;
     PosixFileSystem files;
