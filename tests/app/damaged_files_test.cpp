@@ -18,9 +18,9 @@ namespace {
 
 // What start-up and exit leave of a damaged file.
 enum class Outcome {
-    Kept,       // byte for byte
-    SameLines,  // a list that reads whole, written back with every one of its lines
-    Rewritten,  // a settings file written as usual, or replaced at the user's word: no damage left
+    Kept,      // byte for byte
+    SameLines, // a list that reads whole, written back with every one of its lines
+    Rewritten, // a settings file written as usual, or replaced at the user's word: no damage left
 };
 
 struct DamagedFile {
@@ -63,7 +63,11 @@ const DamagedFile kCorpus[] = {
     {"list-lf-only.sml", List, 0, "Fetched SL ", Outcome::SameLines},
     {"list-mixed-line-ends.sml", List, 0, "Fetched SL ", Outcome::SameLines},
     {"settings-cut-in-line.ini", Settings, 608, "", Outcome::Kept},
-    {"settings-cut-in-line.ini", Settings, 608, "", Outcome::Rewritten,
+    {"settings-cut-in-line.ini",
+     Settings,
+     608,
+     "",
+     Outcome::Rewritten,
      {MsgAnswer::Ok, MsgAnswer::Yes}},
     {"settings-zero-padded.ini", Settings, 608, "", Outcome::Kept},
     {"settings-binary-junk.ini", Settings, 608, "", Outcome::Kept},

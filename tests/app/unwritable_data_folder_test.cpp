@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -10,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
@@ -44,7 +43,9 @@ public:
     DataFolderMount& operator=(const DataFolderMount&) = delete;
 
     // A tiny tmpfs of its own; 0 or the errno.
-    int mountSmallDisk() { return mounted(::mount("tmpfs", m_folder.c_str(), "tmpfs", 0, "size=64k")); }
+    int mountSmallDisk() {
+        return mounted(::mount("tmpfs", m_folder.c_str(), "tmpfs", 0, "size=64k"));
+    }
     // The folder bound over itself, so that it can be made read-only; 0 or the errno.
     int bindOverItself() {
         return mounted(::mount(m_folder.c_str(), m_folder.c_str(), nullptr, MS_BIND, nullptr));
@@ -92,8 +93,8 @@ protected:
     }
 
     void SetUp() override {
-        const int error = GetParam() == Unwritable::FullDisk ? mount.mountSmallDisk()
-                                                             : mount.bindOverItself();
+        const int error =
+            GetParam() == Unwritable::FullDisk ? mount.mountSmallDisk() : mount.bindOverItself();
         if (error != 0)
             GTEST_SKIP() << "this machine does not let the test mount a file system: "
                          << std::strerror(error);
@@ -153,8 +154,9 @@ TEST_P(UnwritableDataFolderTest, EverySaveReportsKeepsTheOldFileAndTheChangesPen
     const std::string milk = std::string("2     Milk") + std::string(27, ' ') + " " +
                              std::string(30, ' ') + "01001000249012000239";
     CoreFixture::writeFile(dataPath + "dbase", sampleDatabase());
-    CoreFixture::writeFile(dataPath + "SHOPPING.SML",
-                           joinLines({"SLHDRMar012409151.20Mar022410001.21   $0.00   $0.00", milk}));
+    CoreFixture::writeFile(
+        dataPath + "SHOPPING.SML",
+        joinLines({"SLHDRMar012409151.20Mar022410001.21   $0.00   $0.00", milk}));
     CoreFixture::writeFile(dataPath + "grocella.ini", "[printer]\r\nfontsize= 12\r\n");
     app.start(programFolder.path(), "-U[" + dataPath + "]", "");
     ASSERT_EQ(app.catalogue.LastItem, 10);
