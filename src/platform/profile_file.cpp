@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/cp1252.h"
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
 #include "platform/number_format.h"
@@ -68,13 +69,8 @@ std::string_view valueOf(std::string_view line) {
     return trimmed(line.substr(line.find('=') + 1));
 }
 
-bool isControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
-}
-
 bool isDamagedLine(std::string_view line) {
-    if (std::any_of(line.begin(), line.end(), isControl))
+    if (std::any_of(line.begin(), line.end(), isBinaryByte))
         return true;
     return !trimmed(line).empty() && !isComment(line) && !sectionOf(line) && !keyOf(line);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp1252.h"
 #include "shopping/pick_line.h"
 
 namespace grocella {
@@ -49,11 +50,7 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 }
 
 bool isDamagedList(std::string_view bytes) {
-    const bool binary = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
-    });
-    if (binary)
+    if (std::any_of(bytes.begin(), bytes.end(), isBinaryByte))
         return true;
     const auto lastBreak = bytes.rfind('\n');
     const std::string_view open =
