@@ -27,7 +27,8 @@ struct DamagedFile {
     const char* name;   // in tests/data/damaged/
     const char* target; // the file of the data folder it stands for
     int message;        // the number of the message that says what happened; 0: text alone
-    const char* text;   // what follows the message (or the whole text), at its start
+    const char* text;   // what follows the message (or the whole text), at its start; nothing
+                        // at all: no message box
     Outcome outcome;
     std::deque<int> answers = {}; // the user's answers; none: each box's default
 };
@@ -126,7 +127,10 @@ TEST_P(DamagedFilesTest, StartAndExitSayWhatHappenedAndKeepTheFileUnlessTheUserR
 
     app.start(programFolder.path(), "-U[" + dataFolder.path() + "]", "");
     const std::string expected = (c.message != 0 ? app.reporter.MsgText(c.message) : "") + c.text;
-    EXPECT_TRUE(shown(expected)) << expected;
+    if (expected.empty())
+        EXPECT_TRUE(edges.prompts.boxes.empty()) << "a file that reads whole needs no word";
+    else
+        EXPECT_TRUE(shown(expected)) << expected;
     EXPECT_EQ(catalogueProblem(app.catalogue), "");
     EXPECT_TRUE(app.exit());
 
