@@ -220,7 +220,8 @@ bool Application::placeStarterCatalogue() {
 }
 
 void Application::reportLoadResult(int result) {
-    if (result == 0)
+    // A file that ends inside a record has been reported by the load with what it read.
+    if (result == 0 || result == DbResult::Damaged)
         return;
     const std::string text = result == DbResult::Empty ? reporter.MsgText(308)
                              : result == DbResult::SourceMissing

@@ -126,8 +126,11 @@ std::int16_t Database::write() {
         result = m_files.saveAll(m_state.DbFile, bytes);
     }
 
-    m_reporter.HINT(m_reporter.MsgText(123) + formatMask(typesWritten, 0, " ####0") +
-                    formatMask(itemsWritten, 0, " ####0") + formatMask(unitsWritten, 0, " ####0"));
+    // Only a file in place counts as saved.
+    if (result == 0)
+        m_reporter.HINT(m_reporter.MsgText(123) + formatMask(typesWritten, 0, " ####0") +
+                        formatMask(itemsWritten, 0, " ####0") +
+                        formatMask(unitsWritten, 0, " ####0"));
     return static_cast<std::int16_t>(result);
 }
 

@@ -32,6 +32,7 @@ inline constexpr std::int16_t SourceMissing = 53; // a copy found its source mis
 inline constexpr std::int16_t BadRequest = 900;
 inline constexpr std::int16_t BadRecordKind = 901; // unknown, or an item before any type
 inline constexpr std::int16_t TooManyUnits = 902;
+inline constexpr std::int16_t Damaged = 903; // the file ends part-way through a record it needs
 inline constexpr std::int16_t TypeNotFound = 910;
 // Changes("P") refused to write: the last load did not take in the whole file.
 inline constexpr std::int16_t WriteRefused = 920;

@@ -76,8 +76,22 @@ std::int16_t Database::load() {
     const std::size_t recordCount = result == 0 ? dbRecordCount(bytes) : 0;
     std::string padded;
     auto record = [&](std::size_t n) { return dbRecord(bytes, n, padded); };
+    // A file cut part-way through a record that the catalogue needs is damaged: the load stops
+    // in front of that record rather than reading its missing bytes as blanks, and says how
+    // many whole records it read. A cut in what follows the unit end record is never read.
+    const bool endsInsideARecord = bytes.size() % kDbRecordLength != 0;
+    auto damagedAt = [&](std::size_t n) {
+        if (!endsInsideARecord || n != recordCount)
+            return false;
+        result = DbResult::Damaged;
+        m_reporter.MyMsgOut(m_reporter.MsgText(607) + leadingSpace(static_cast<int>(n) - 1),
+                            MsgFlags::Exclamation);
+        return true;
+    };
 
-    if (recordCount >= 1) {
+    if (damagedAt(1)) {
+        // Not even the header is whole.
+    } else if (recordCount >= 1) {
         m_state.header = decodeHeader(record(1));
         const DbHeaderRec& header = m_state.header;
         const std::string_view updated = header.updated.raw();
@@ -98,6 +112,8 @@ std::int16_t Database::load() {
         m_pointer.setBusy(true);
         busy = true;
         for (std::size_t n = 2; n <= recordCount && result == 0; ++n) {
+            if (damagedAt(n))
+                break;
             const std::string_view rec = record(n);
             const char kind = rec[0];
             if (kind == ItemKind::TypeHeader) {
@@ -214,6 +230,8 @@ std::int16_t Database::load() {
             endIndex = placed + 1;
         }
         for (std::size_t n = unitRecord; n != 0 && n <= recordCount && result == 0; ++n) {
+            if (damagedAt(n))
+                break;
             const std::string_view rec = record(n);
             if (rec[0] != 'U')
                 break;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/cp1252.h"
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
 #include "platform/number_format.h"
@@ -15,8 +16,10 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
+// A carriage return that mixed line ends leave in a line counts as a blank, as a write turns it
+// into one: a value then reads the same before and after it is written back.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -64,6 +67,12 @@ std::optional<std::string_view> keyOf(std::string_view line) {
 
 std::string_view valueOf(std::string_view line) {
     return trimmed(line.substr(line.find('=') + 1));
+}
+
+bool isDamagedLine(std::string_view line) {
+    if (std::any_of(line.begin(), line.end(), isBinaryByte))
+        return true;
+    return !trimmed(line).empty() && !isComment(line) && !sectionOf(line) && !keyOf(line);
 }
 
 std::string singleLine(std::string_view value) {
@@ -114,6 +123,15 @@ std::string ProfileDocument::bytes() const {
     return out;
 }
 
+bool ProfileDocument::damaged() const {
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [](const std::string& line) { return isDamagedLine(line); });
+}
+
+void ProfileDocument::dropDamagedLines() {
+    std::erase_if(m_lines, [](const std::string& line) { return isDamagedLine(line); });
+}
+
 std::size_t ProfileDocument::findSection(std::string_view section) const {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const auto name = sectionOf(m_lines[i]);
@@ -142,7 +160,7 @@ std::string ProfileDocument::getString(std::string_view section, std::string_vie
         if (const auto line = findKey(header, key); line != npos)
             value = valueOf(m_lines[line]);
     }
-    return std::string(value.substr(0, bufferSize == 0 ? 0 : bufferSize - 1));
+    return singleLine(value.substr(0, bufferSize == 0 ? 0 : bufferSize - 1));
 }
 
 int ProfileDocument::getInt(std::string_view section, std::string_view key,

@@ -17,7 +17,8 @@ inline constexpr std::size_t kProfileBufferSize = 255;
 // rely on:
 // - "[name]" lines start sections and "key=value" lines give values; sections and keys are
 //   matched without regard to (ASCII) case, and the first of two equal sections or keys wins;
-// - blanks around keys and values are not part of them;
+// - blanks around keys and values are not part of them, and a carriage return inside a line
+//   reads as a blank, as it is written;
 // - lines starting with ";", blank lines and any other line are kept as they are, so a file
 //   comes back byte for byte apart from the values written into it.
 // Lines are read with CR LF or a bare LF. A document keeps the break of its file's first line
@@ -34,6 +35,13 @@ public:
     // Replaces the file with bytes() in one save; on failure the old file stays as it was.
     int save(FileSystem& files, const std::string& path) const;
     std::string bytes() const;
+    // Whether the file read shows damage rather than editing by hand: a line with control
+    // characters that no text line holds (binary junk, the zero bytes a crash can leave), or a
+    // line that is none of blank, comment, "[section]" and "key=value" (a file cut inside a
+    // line, stray text).
+    bool damaged() const;
+    // Removes the damaged lines, for a file the user agreed to replace.
+    void dropDamagedLines();
 
     // The value as it is read into a buffer of bufferSize characters: at most bufferSize - 1
     // of them. A missing section or key gives defaultValue without its trailing blanks, so a

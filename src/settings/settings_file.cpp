@@ -11,6 +11,7 @@
 #include "platform/file_errors.h"
 #include "platform/number_format.h"
 #include "platform/profile_file.h"
+#include "platform/prompts.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/settings.h"
@@ -158,9 +159,12 @@ void SettingsFile::GetIni(int mode) {
                              : mode == 2 ? "grocell2.ini"
                                          : "grocell1.ini";
     m_settings.LayoutRead = static_cast<std::int16_t>(mode);
+    const std::string path = m_dataPath + name;
     ProfileDocument file;
-    if (const int error = ProfileDocument::load(m_files, m_dataPath + name, file); error != 0)
+    if (const int error = ProfileDocument::load(m_files, path, file); error != 0)
         m_reporter.ErrorRoutine(kGetIni, RunError{error, fileErrorText(error)});
+    if (file.damaged())
+        m_reporter.MyMsgOut(m_reporter.MsgText(608) + "\r\n" + path, MsgFlags::Exclamation);
     if (mode == 0) {
         m_settings.LayoutSaved = 0;
         readControl(file);
@@ -285,6 +289,14 @@ int SettingsFile::WriteIni(int mode, const std::string& listFile) {
     writeLayout(file);
     writeFonts(file);
 
+    // A damaged file is replaced only when the user agrees, and then without its damage.
+    if (loadError == 0 && file.damaged()) {
+        if (m_reporter.MyMsgBox(m_reporter.MsgText(609) + "\r\n" + path,
+                                MsgFlags::YesNo | MsgFlags::Exclamation |
+                                    MsgFlags::DefaultButton2) != MsgAnswer::Yes)
+            return 0;
+        file.dropDamagedLines();
+    }
     // A file that could not be read is not replaced: saving would lose the user's own lines.
     const int error = loadError != 0 ? loadError : file.save(m_files, path);
     if (error != 0)

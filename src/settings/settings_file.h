@@ -25,12 +25,13 @@ public:
 
     // 0 reads "grocella.ini" completely (the market names into the catalogue, the sound level
     // into the sound events); any other mode reads only the layout, from "grocell2.ini" for 2
-    // and "grocell1.ini" otherwise. Missing files and keys give the defaults.
+    // and "grocell1.ini" otherwise. Missing files and keys give the defaults; a damaged file
+    // is read as far as it can be, and the user is told.
     void GetIni(int mode);
     // 0 writes [control], [printer] and the layout to "grocella.ini"; a mode below 0 records
     // listFile, the current shopping-list file, as the most recent file and writes the layout
-    // there; 1 and 2 write the layout to "grocell1.ini" or "grocell2.ini". Returns 0 or the
-    // file error, which has been reported.
+    // there; 1 and 2 write the layout to "grocell1.ini" or "grocell2.ini". A damaged file is
+    // replaced only when the user agrees. Returns 0 or the file error, which has been reported.
     int WriteIni(int mode, const std::string& listFile = {});
 
 private:

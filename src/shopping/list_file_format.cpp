@@ -1,5 +1,10 @@
 #include "shopping/list_file_format.h"
 
+#include <algorithm>
+
+#include "platform/cp1252.h"
+#include "shopping/pick_line.h"
+
 namespace grocella {
 
 namespace {
@@ -42,6 +47,16 @@ std::vector<std::string> splitLines(std::string_view bytes) {
         bytes.remove_prefix(end + 1);
     }
     return lines;
+}
+
+bool isDamagedList(std::string_view bytes) {
+    if (std::any_of(bytes.begin(), bytes.end(), isBinaryByte))
+        return true;
+    const auto lastBreak = bytes.rfind('\n');
+    const std::string_view open =
+        lastBreak == std::string_view::npos ? bytes : bytes.substr(lastBreak + 1);
+    const std::size_t whole = lastBreak == std::string_view::npos ? SlHeaderLength : PickLineLength;
+    return !open.empty() && open.size() != whole;
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

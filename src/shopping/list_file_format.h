@@ -36,6 +36,12 @@ struct SlHeaderRec {
 // dropped; text after the last line feed is a line of its own.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+// Whether a list file's bytes show damage rather than editing by hand: control characters that
+// no text line holds (binary junk, the zero bytes a crash can leave), or a file that stops
+// part-way through its last line (text after the last line feed that is neither a whole
+// header nor a whole entry). Lines of other lengths with their line ends are a hand-made list.
+bool isDamagedList(std::string_view bytes);
+
 // Lines as a file holds them, each ended by carriage return and line feed.
 std::string joinLines(const std::vector<std::string>& lines);
 

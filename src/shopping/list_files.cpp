@@ -157,6 +157,7 @@ void ListFiles::fetch(int request) {
         message = "Input Is Not a Shopping List File";
         SLResult = SlResult::NotAList;
     } else {
+        const bool damaged = isDamagedList(bytes);
         const std::string between = m_services.reporter.MsgText(80);
         if (request == SL_MERGE) {
             SlHeaderRec merged;
@@ -171,6 +172,12 @@ void ListFiles::fetch(int request) {
             list.assign(std::move(lines));
         }
         knownAsList();
+        if (damaged) {
+            // Its lines are taken as they are, but the file is not written over unasked.
+            m_notLists.insert(ListFile);
+            m_services.reporter.MyMsgOut(m_services.reporter.MsgText(608) + "\r\n" + ListFile,
+                                         MsgFlags::Exclamation);
+        }
         rememberFile();
         // The header's totals are informational: the entries' own prices count.
         m_services.totals.recompute();

@@ -39,7 +39,11 @@ std::string sortKey(const std::string& line, int market) {
     return key;
 }
 
-std::string lineOfKey(const std::string& key) {
+// The entry a key stands for: an 88-character entry as it was, any other one rebuilt from the
+// pieces it was keyed on.
+std::string lineOfKey(const std::string& key, const std::string& line) {
+    if (line.size() == PickLineLength)
+        return line;
     return key.substr(KeyQuantity, PickField::Quantity.width) + " " +
            key.substr(KeyBody, BodyLength);
 }
@@ -72,15 +76,18 @@ void Picking::sortPicks() {
     }
     if (m_list.size() >= 2) {
         const BusyScope busy(m_pointer);
-        std::vector<std::string> keys;
-        keys.reserve(m_list.lines().size());
-        for (const std::string& line : m_list.lines())
-            keys.push_back(sortKey(line, m_settings.CurMarket));
-        std::stable_sort(keys.begin(), keys.end(), lessIgnoringCase);
+        const std::vector<std::string>& lines = m_list.lines();
+        std::vector<std::pair<std::string, std::size_t>> keys; // each key with its entry's index
+        keys.reserve(lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            keys.emplace_back(sortKey(lines[i], m_settings.CurMarket), i);
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+            return lessIgnoringCase(a.first, b.first);
+        });
         std::vector<std::string> sorted;
         sorted.reserve(keys.size());
-        for (const std::string& key : keys)
-            sorted.push_back(lineOfKey(key));
+        for (const auto& [key, index] : keys)
+            sorted.push_back(lineOfKey(key, lines[index]));
         m_list.replaceAll(std::move(sorted));
         m_list.ListChanged = true;
     }

@@ -309,10 +309,13 @@ TEST_F(DatabaseTest, FailedWriteKeepsTheOldFileAndThePendingChanges) {
     EXPECT_EQ(prompts.boxes[0].flags, 48);
     EXPECT_TRUE(state.tracking.DbChanged);
     EXPECT_EQ(state.tracking.ItemChgLow, 1);
+    for (const std::string& line : reporter.MsgHistory())
+        EXPECT_NE(line.rfind("m123", 0), 0u) << "a failed write is not reported as saved";
 
     database.Changes("P", 0); // the next update writes the same edits
     EXPECT_EQ(record(readFile(dbPath()), 3), std::string(itemRec("Milk", "DAIR", 1, 12, 1, 777, 239)));
     EXPECT_FALSE(state.tracking.DbChanged);
+    EXPECT_TRUE(hinted("m123 0 1 0"));
 }
 
 TEST_F(DatabaseTest, UpdateStoppedBeforeTheRenameLeavesALoadableDatabase) {
@@ -367,7 +370,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"TooManyUnits", join({header("A", "B", 0, 1, 3), typeRec("Dairy", "DAIR", 1, 1),
                                           itemRec("Milk", "DAIR", 1, 1, 0, 0, 0), unitRec(""),
                                           unitRec("each"), unitRec("lb"), unitRec("")}), 2, 300, 902},
-        LoadFailure{"ItemsOverflow", kTwoTypes, 50, 3, 9}),
+        LoadFailure{"ItemsOverflow", kTwoTypes, 50, 3, 9},
+        LoadFailure{"CutInsideTheHeader", sampleDatabase().substr(0, 40), 50, 300, 903},
+        LoadFailure{"CutInsideAnItem", sampleDatabase().substr(0, 3 * 64 + 20), 50, 300, 903},
+        LoadFailure{"CutInsideTheUnits", sampleDatabase().substr(0, 14 * 64 + 5), 50, 300, 903},
+        LoadFailure{"CutAfterTheUnitEnd", sampleDatabase().substr(0, 18 * 64 + 30), 50, 300, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseTest, MissingFileIsNotFound) {
@@ -416,6 +423,25 @@ TEST_F(DatabaseTest, ACatalogueLoadedOnlyInPartIsNeverWrittenOverItsFile) {
     database.Changes("P", 0);
     EXPECT_EQ(state.LastWriteResult, 0);
     EXPECT_NE(readFile(dbPath()), sampleDatabase());
+}
+
+TEST_F(DatabaseTest, ACutFileSaysHowManyRecordsWereReadAndIsNeverWrittenOver) {
+    // Cut in the middle of Butter, the fourth record.
+    const std::string cut = sampleDatabase().substr(0, 3 * 64 + 20);
+    writeFile(dbPath(), cut);
+    EXPECT_EQ(database.DbCtl(DB_LOAD), DbResult::Damaged);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "m607 3");
+    EXPECT_EQ(prompts.boxes[0].flags, 48);
+    EXPECT_EQ(catalogue.LastItem, 2); // Dairy and Milk, then the end entry
+    EXPECT_EQ(catalogueProblem(catalogue), "");
+
+    catalogue.Items[1].price = 150;
+    database.Changes("I", 1);
+    database.Changes("P", 0);
+    EXPECT_EQ(prompts.boxes.back().text, "m606");
+    EXPECT_EQ(readFile(dbPath()), cut);
+    EXPECT_TRUE(state.tracking.DbChanged);
 }
 
 TEST_F(DatabaseTest, OverflowShowsMessage105AndLeavesAnEmptyCatalogue) {

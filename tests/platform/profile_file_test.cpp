@@ -163,6 +163,53 @@ TEST(ProfileDocumentTest, AValueCannotAddLinesOfItsOwn) {
     EXPECT_EQ(file.getString("init", "switches", "none"), "none");
 }
 
+TEST(ProfileDocumentTest, AStrayCarriageReturnReadsAsTheValueIsWrittenBack) {
+    struct Case {
+        std::string bytes;
+        std::string value;
+    };
+    const Case cases[] = {{"[c]\r\nname=Corner\r\r\n", "Corner"},
+                          {"[c]\nname=Corner\r\r\n", "Corner"},
+                          {"[c]\r\nname=Corner\r", "Corner"},
+                          {"[c]\r\nname=Corner \r \r\n", "Corner"},
+                          {"[c]\r\nname\r=Corner\r\n", "Corner"},
+                          {"[c]\r\nname=Cor\rner\r\n", "Cor ner"}};
+    for (const Case& c : cases) {
+        const ProfileDocument read(c.bytes);
+        EXPECT_EQ(read.getString("c", "name", "none"), c.value) << c.bytes;
+
+        // Writing back what was read settles the file at once.
+        ProfileDocument once(c.bytes);
+        once.setString("c", "name", once.getString("c", "name", ""));
+        ProfileDocument twice(once.bytes());
+        EXPECT_EQ(twice.getString("c", "name", "none"), c.value) << c.bytes;
+        twice.setString("c", "name", twice.getString("c", "name", ""));
+        EXPECT_EQ(twice.bytes(), once.bytes()) << c.bytes;
+    }
+}
+
+TEST(ProfileDocumentTest, DamageIsToldFromEditingByHand) {
+    struct Case {
+        std::string bytes;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"; notes\r\n[control]\r\nname=x\r\n\r\nempty=\r\n=no key\r\n", false},
+        {"[control]\nname=x\r\r\nlast=open", false},
+        {"[control]\r\nname=x\r\n[cont", true},              // cut inside a line
+        {"[control]\r\nname=x\r\n" + std::string(40, '\0'), true}, // zero bytes of a crash
+        {"[control]\r\nname=\x01\x02\r\n", true},
+        {"[control]\r\njust some text\r\n", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProfileDocument(c.bytes).damaged(), c.damaged) << c.bytes;
+
+    ProfileDocument file("; mine\r\n[control]\r\nname=x\r\nstray text\r\nother=\x7f\r\nlast=1\r\n");
+    file.dropDamagedLines();
+    EXPECT_FALSE(file.damaged());
+    EXPECT_EQ(file.bytes(), "; mine\r\n[control]\r\nname=x\r\nlast=1\r\n");
+}
+
 TEST(ProfileFileTest, SingleCallsReadAndWriteTheFile) {
     TempFolder folder;
     PosixFileSystem files;

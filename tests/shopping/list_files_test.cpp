@@ -601,6 +601,26 @@ TEST_F(ListFilesTest, SavingOverAFileThatIsNoListAsksFirst) {
     EXPECT_EQ(splitLines(readFile(defaultFile())).size(), 1U);
 }
 
+TEST_F(ListFilesTest, ADamagedFileIsReadAsFarAsItGoesAndReplacedOnlyWhenTheUserAgrees) {
+    // Cut part-way through its last entry.
+    const std::string cut =
+        crlf({headerLine("Mar01240915", "1.20", "Mar02241000", "1.21", "$1.00", "$2.00"), milk}) +
+        apples.substr(0, 40);
+    writeFile(defaultFile(), cut);
+    listFiles.fetchAtStartup();
+    EXPECT_EQ(list.lines(), (Lines{milk, apples.substr(0, 40)}));
+    ASSERT_EQ(prompts.boxes.size(), 1U);
+    EXPECT_EQ(prompts.boxes[0].text, "m608\r\n" + defaultFile());
+
+    EXPECT_EQ(listFiles.saveAtShutdown(), std::nullopt);
+    EXPECT_EQ(readFile(defaultFile()), cut);
+
+    prompts.answers = {MsgAnswer::Yes};
+    listFiles.FileShopList(ShopListCmd::Save);
+    EXPECT_EQ(prompts.boxes.back().text, "m603\r\n" + defaultFile());
+    EXPECT_EQ(splitLines(readFile(defaultFile())).size(), 3U);
+}
+
 TEST_F(ListFilesTest, AnEmptyListOverADefaultFileWithoutEntriesWritesNothing) {
     const std::string headerOnly = crlf({headerLine(Now, "1.36", Now, "1.36", "$0.00", "$0.00")});
     for (const std::optional<std::string>& bytes :
@@ -622,6 +642,26 @@ TEST(ListFileFormat, LinesEndAtLineFeedsWithOrWithoutACarriageReturn) {
     EXPECT_EQ(splitLines("a\r\n\r\n"), (Lines{"a", ""}));
     EXPECT_EQ(splitLines("a\rb\n"), Lines{"a\rb"});
     EXPECT_EQ(joinLines({"a", ""}), "a\r\n\r\n");
+}
+
+TEST(ListFileFormat, DamageIsToldFromAHandMadeList) {
+    const std::string header = "SLHDR" + std::string(46, ' ');
+    const std::string entry(88, 'e');
+    struct Case {
+        std::string bytes;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {header + "\r\n" + entry + "\n" + "a note by hand\r\n" + entry, false},
+        {header, false},
+        {header + "\r\n" + entry + std::string(12, ' ') + "\r\n", false},
+        {header.substr(0, 20), true},                                   // cut in the header
+        {header + "\r\n" + entry.substr(0, 30), true},                 // cut in an entry
+        {header + "\r\n" + entry + "\r\n" + std::string(64, '\0'), true}, // zero bytes
+        {header + "\r\n" + "\x01\x02\x03" + "\r\n", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isDamagedList(c.bytes), c.damaged) << c.bytes;
 }
 
 } // namespace

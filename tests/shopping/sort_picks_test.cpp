@@ -103,6 +103,15 @@ TEST_F(SortPicksTest, LinesOfAnotherLengthComeBackAs88CharactersFromTheirPieces)
         EXPECT_EQ(line.size(), PickLineLength);
 }
 
+TEST_F(SortPicksTest, An88CharacterEntryComesBackWholeWhateverItsSeventhCharacter) {
+    // A foreign file's quantity may run into the blank between quantity and description.
+    std::string runOn = entry("12.500", "Flour", 9, 9);
+    runOn[6] = 'k';
+    const std::string milk = entry("1", "Milk", 1, 1);
+
+    sortAndExpect({runOn, milk}, {milk, runOn});
+}
+
 TEST_F(SortPicksTest, InWhatIsModeOnlyTheDescriptionIsShown) {
     flags.WhatIsMode = true;
     const std::vector<std::string> lines = {entry("1", "Bread", 7, 9), entry("1", "Milk", 1, 1)};

@@ -713,6 +713,29 @@ private slots:
         QVERIFY(m_program->hasFile(u"SHOPPING.SML"_qs));
     }
 
+    void aDamagedSettingsFileIsToldAtStartAndLeftAsItWasByTheExit() {
+        QFile corpus(QStringLiteral(GROCELLA_TEST_DATA_DIR "damaged/settings-zero-padded.ini"));
+        QVERIFY(corpus.open(QIODevice::ReadOnly));
+        const QByteArray damaged = corpus.readAll();
+        m_program.reset();
+        m_program = std::make_unique<Program>(std::string(), std::string(), damaged);
+        MainWindow& window = m_program->window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto& boxes = m_program->prompts.boxes;
+        QCOMPARE(boxes.size(), 1u);
+        QVERIFY(boxes[0].text.starts_with(m_program->message(608)));
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F3);
+
+        // Asked whether to replace it, the user keeps the default answer, No.
+        QVERIFY(!window.isVisible());
+        QCOMPARE(boxes.size(), 2u);
+        QVERIFY(boxes[1].text.starts_with(m_program->message(609)));
+        QCOMPARE(m_program->dataFiles().value(u"grocella.ini"_qs), damaged);
+    }
+
     void closingKeepsTheWindowsPlacesAsTheStartUpLayout() {
         MainWindow& window = m_program->window;
         window.findChild<QMdiSubWindow*>(u"picksWindow"_qs)->move(45, 60);
