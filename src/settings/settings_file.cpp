@@ -291,10 +291,14 @@ int SettingsFile::WriteIni(int mode, const std::string& listFile) {
 
     // A damaged file is replaced only when the user agrees, and then without its damage.
     if (loadError == 0 && file.damaged()) {
+        if (m_keptDamaged.contains(path))
+            return 0;
         if (m_reporter.MyMsgBox(m_reporter.MsgText(609) + "\r\n" + path,
                                 MsgFlags::YesNo | MsgFlags::Exclamation |
-                                    MsgFlags::DefaultButton2) != MsgAnswer::Yes)
+                                    MsgFlags::DefaultButton2) != MsgAnswer::Yes) {
+            m_keptDamaged.insert(path);
             return 0;
+        }
         file.dropDamagedLines();
     }
     // A file that could not be read is not replaced: saving would lose the user's own lines.

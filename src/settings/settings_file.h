@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace grocella {
@@ -52,6 +53,8 @@ private:
     Reporter& m_reporter;
     FileSystem& m_files;
     const std::string& m_dataPath;
+    // The damaged files the user chose to keep: not asked about again while the program runs.
+    std::set<std::string> m_keptDamaged;
 };
 
 } // namespace grocella

@@ -481,5 +481,15 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     EXPECT_TRUE(std::filesystem::is_directory(path("grocella.ini")));
 }
 
+TEST_F(SettingsFileTest, ADamagedFileKeptOnceIsNotAskedAboutAgainAndStaysAsItWas) {
+    const std::string damaged = "[control]\r\nmkt1=Corner\r\n[layo";
+    write("grocella.ini", damaged);
+    edges.prompts.answers = {MsgAnswer::No};
+    file.WriteIni(0);
+    file.WriteIni(-1, path("LIST.SML"));
+    EXPECT_EQ(edges.prompts.boxes.size(), 1u);
+    EXPECT_EQ(read("grocella.ini"), damaged);
+}
+
 } // namespace
 } // namespace grocella::test
