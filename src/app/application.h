@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "catalogue/exp_imp.h"
 #include "catalogue/database_commands.h"
 #include "catalogue/maintenance.h"
+#include "app/exit_prompts.h"
 #include "platform/message_library.h"
 #include "printing/print_engine.h"
 #include "printing/print_list.h"
@@ -38,6 +40,7 @@ namespace grocella {
 class BusyPointer;
 class Clock;
 class FileDialogs;
+class FileLock;
 class FileSystem;
 class Help;
 class Prompts;
@@ -60,6 +63,9 @@ struct Services {
 class Application {
 public:
     explicit Application(const Services& services);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // Works out the folders and switches from the command line, reads the message library
     // from appPath, the limits and the settings, sizes the tables, loads the catalogue (the
@@ -76,6 +82,12 @@ public:
     // When a save fails, asks whether to end anyway; false when the user keeps the program
     // open, with what was not saved still pending.
     bool exit(bool writeSettings = true);
+    // The same exit when there is no one to ask (the session ends, the display has gone): every
+    // box is answered by its safe choice without being shown and failures are only reported,
+    // so the program always ends. displayGone: no window, help or sound can be reached any
+    // more, so the hint line and the help are let go and the end sound is not played. Nothing
+    // happens when the program has already been through its exit.
+    void endWithoutQuestions(bool writeSettings, bool displayGone);
 
     // The data folder used when the command line names none (ends with a separator); the
     // program folder when empty.
@@ -95,6 +107,7 @@ public:
     void definePage();
 
     Services services;
+    ExitPrompts prompts; // every message and input box of the program goes through here
     std::string version = "1.36";
     std::string AppPath;
     std::string DataPath;
@@ -141,8 +154,14 @@ private:
     void sizeTables();
     // Puts the starter catalogue in place on a first start; true when it did.
     bool placeStarterCatalogue();
+    // Takes the data folder's lock for the run and, when no other copy of the program holds
+    // it, deletes what saves stopped half-way left there.
+    void claimDataFolder();
 
     std::string m_defaultDataPath;
+    std::unique_ptr<FileLock> m_dataFolderLock;
+    bool m_displayGone = false;
+    bool m_ended = false;
     Help* m_help = nullptr;
     PageDefinition* m_pageDefinition = nullptr;
     std::optional<PrintOutputs> m_printOutputs;
