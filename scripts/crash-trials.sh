@@ -76,15 +76,38 @@ start_program() {
   fi
 }
 
-# File -> Recover to Prior Database, answered Yes: the catalogue in memory becomes the backup.
+# The program's message boxes are windows titled with its name alone.
+boxes() { DISPLAY=$display xdotool search --onlyvisible --name '^Grocella$' 2>/dev/null | wc -l; }
+# Waits up to 10 seconds for the number of boxes to compare with count ("-gt", "-le").
+wait_boxes() {
+  local test=$1 count=$2
+  for ((tries = 0; tries < 100; tries++)); do
+    [ "$(boxes)" "$test" "$count" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# File -> Recover to Prior Database; leaves its question open.
+ask_recovery() {
+  local before
+  before=$(boxes)
+  for ((attempt = 1; attempt <= 3; attempt++)); do
+    DISPLAY=$display xdotool key alt+f
+    sleep 0.2
+    DISPLAY=$display xdotool key r
+    wait_boxes -gt "$before" && return 0
+    DISPLAY=$display xdotool key Escape
+  done
+  echo "the recovery's question did not show" >&2
+  exit 1
+}
+# The recovery answered Yes: the catalogue in memory becomes the backup, all of it pending.
 recover_catalogue() {
-  sleep 0.3
-  DISPLAY=$display xdotool key alt+f
-  sleep 0.2
-  DISPLAY=$display xdotool key r
-  sleep 0.3
+  local before
+  before=$(boxes)
+  ask_recovery
   DISPLAY=$display xdotool key Return
-  sleep 0.5
+  wait_boxes -le "$before" || { echo "the recovery's question did not close" >&2; exit 1; }
 }
 
 # The list file holds the entries it was given, after a complete header.
@@ -136,6 +159,22 @@ wait "$pid" || true
 grep -q "connection broke" "$log" || { echo "no broken display connection was seen" >&2; exit 1; }
 check_undisturbed "display lost"
 display=$main_display
+
+# SIGTERM while a question is open: the program ends without an answer and saves what it has.
+start_program
+ask_recovery
+ini_before=$(date -r "$data/grocella.ini" +%s%N)
+kill -TERM "$pid"
+if ! timeout 20 tail --pid="$pid" -f /dev/null; then
+  echo "SIGTERM with a question open: the program did not end" >&2
+  exit 1
+fi
+wait "$pid" || true
+catalogue=$("$files" catalogue "$data/dbase" "$work/old/dbase" "$work/new/dbase" || true)
+if [ "$catalogue" != old ] || [ "$(date -r "$data/grocella.ini" +%s%N)" = "$ini_before" ]; then
+  echo "SIGTERM with a question open: the catalogue ($catalogue) or the settings are wrong" >&2
+  exit 1
+fi
 
 # How long an undisturbed SIGTERM exit takes: the kills fall within this time and a little after.
 start_program

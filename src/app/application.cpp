@@ -134,8 +134,9 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
     bool starterPlaced = false;
     const std::function<void()> steps[] = {
         [&] { takeCommandLine(commandLine, passPhrase); },
-        [&] { claimDataFolder(); },
+        // After the tables: the hint history is sized with them.
         [&] { sizeTables(); },
+        [&] { claimDataFolder(); },
         // The quantity list is in the quantity format the limits just gave.
         [&] { amounts.fill(); },
         [&] {
