@@ -126,13 +126,20 @@ ini_whole() {
     cmp -s <(ini_keys "$file") <(ini_keys "$work/ini.reference")
 }
 
-# A run that writes and ends undisturbed must leave the new catalogue and whole files.
+# When the list and the settings files were last written.
+stamps() { date -r "$data/SHOPPING.SML" +%s%N; date -r "$data/grocella.ini" +%s%N; }
+
+# A run that ends undisturbed must have written the new catalogue, the list and the settings;
+# before holds the stamps from before it ended.
 check_undisturbed() {
-  local what=$1
+  local what=$1 before=$2
   local catalogue
   catalogue=$("$files" catalogue "$data/dbase" "$work/old/dbase" "$work/new/dbase" || true)
-  if [ "$catalogue" != new ] || ! list_whole; then
-    echo "$what: the orderly exit did not write the new catalogue and the list ($catalogue)" >&2
+  local after
+  after=$(stamps)
+  if [ "$catalogue" != new ] || ! list_whole ||
+      [ "$(comm -12 <(echo "$before") <(echo "$after") | wc -l)" -ne 0 ]; then
+    echo "$what: the exit did not write the new catalogue, the list and the settings ($catalogue)" >&2
     tail -n 20 "$log" >&2
     exit 1
   fi
@@ -144,26 +151,28 @@ main_display=$display
 # SIGHUP, undisturbed: its exit also gives the settings file the trials compare with.
 start_program
 recover_catalogue
+before=$(stamps)
 kill -HUP "$pid"
 wait "$pid" || true
 cp "$data/grocella.ini" "$work/ini.reference"
-check_undisturbed "SIGHUP"
+check_undisturbed "SIGHUP" "$before"
 
 # The display goes away under the program.
 start_display
 start_program
 recover_catalogue
+before=$(stamps)
 kill -KILL "$display_pid"
 wait "$display_pid" 2>/dev/null || true
 wait "$pid" || true
 grep -q "connection broke" "$log" || { echo "no broken display connection was seen" >&2; exit 1; }
-check_undisturbed "display lost"
+check_undisturbed "display lost" "$before"
 display=$main_display
 
 # SIGTERM while a question is open: the program ends without an answer and saves what it has.
 start_program
 ask_recovery
-ini_before=$(date -r "$data/grocella.ini" +%s%N)
+settings_before=$(date -r "$data/grocella.ini" +%s%N)
 kill -TERM "$pid"
 if ! timeout 20 tail --pid="$pid" -f /dev/null; then
   echo "SIGTERM with a question open: the program did not end" >&2
@@ -171,7 +180,7 @@ if ! timeout 20 tail --pid="$pid" -f /dev/null; then
 fi
 wait "$pid" || true
 catalogue=$("$files" catalogue "$data/dbase" "$work/old/dbase" "$work/new/dbase" || true)
-if [ "$catalogue" != old ] || [ "$(date -r "$data/grocella.ini" +%s%N)" = "$ini_before" ]; then
+if [ "$catalogue" != old ] || [ "$(date -r "$data/grocella.ini" +%s%N)" = "$settings_before" ]; then
   echo "SIGTERM with a question open: the catalogue ($catalogue) or the settings are wrong" >&2
   exit 1
 fi
@@ -179,11 +188,12 @@ fi
 # How long an undisturbed SIGTERM exit takes: the kills fall within this time and a little after.
 start_program
 recover_catalogue
+before=$(stamps)
 started=$(date +%s%N)
 kill -TERM "$pid"
 wait "$pid" || true
 exit_ms=$((($(date +%s%N) - started) / 1000000 + 5))
-check_undisturbed "SIGTERM"
+check_undisturbed "SIGTERM" "$before"
 window_ms=$((exit_ms * 12 / 10))
 
 declare -A catalogues=()
