@@ -117,9 +117,8 @@ int main(int argc, char* argv[]) {
     }
 
     // From here on the session's end and a lost display save what File -> Exit saves.
-    const grocella::TerminationSignals termination(
-        [&window] { window.endWithoutQuestions(false); },
-        [&window] { window.endWithoutQuestions(true); });
+    const grocella::TerminationSignals termination([&window] { window.endWithoutQuestions(false); },
+                                                   [&window] { window.endWithoutQuestions(true); });
 
     grocella::DesktopPrinting printing;
     printing.attach(app, window, dialogs, help);

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "app/exit_prompts.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
 #include "catalogue/exp_imp.h"
 #include "catalogue/database_commands.h"
 #include "catalogue/maintenance.h"
-#include "app/exit_prompts.h"
 #include "platform/message_library.h"
 #include "printing/print_engine.h"
 #include "printing/print_list.h"

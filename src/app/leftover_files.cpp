@@ -32,9 +32,9 @@ int removeLeftoverTemporaries(FileSystem& files, const std::string& folder,
         return 0;
     int removed = 0;
     for (const std::string& name : names) {
-        const bool temporary = std::any_of(
-            savedNames.begin(), savedNames.end(),
-            [&name](const std::string& saved) { return isTemporaryOf(name, saved); });
+        const bool temporary =
+            std::any_of(savedNames.begin(), savedNames.end(),
+                        [&name](const std::string& saved) { return isTemporaryOf(name, saved); });
         if (temporary && files.remove(folder + name) == 0)
             ++removed;
     }

@@ -330,8 +330,7 @@ TEST_F(ApplicationTest, AStartDeletesLeftoverTemporariesUnlessAnotherCopyHoldsTh
     ASSERT_TRUE(app.start(programFolder.path(), "-U[" + dataFolder() + "]", ""));
     EXPECT_FALSE(std::filesystem::exists(leftover));
     const std::vector<std::string>& hints = app.reporter.MsgHistory();
-    EXPECT_NE(std::find(hints.begin(), hints.end(), app.reporter.MsgText(610) + " 1"),
-              hints.end());
+    EXPECT_NE(std::find(hints.begin(), hints.end(), app.reporter.MsgText(610) + " 1"), hints.end());
     EXPECT_FALSE(edges.files.tryLock(dataFolder() + ".grocella.lock")) << "held for the run";
 }
 

@@ -16,16 +16,12 @@ TEST(LeftoverFilesTest, OnlyTheNameASaveGivesItsTemporaryFileCounts) {
         const char* saved;
         bool temporary;
     };
-    for (const Case& c : {Case{"dbase.a1B2c3", "dbase", true},
-                          Case{"SHOPPING.SML.Xy0Z9q", "SHOPPING.SML", true},
-                          Case{"dbase", "dbase", false},
-                          Case{"dbase.a1B2c", "dbase", false},
-                          Case{"dbase.a1B2c3d", "dbase", false},
-                          Case{"dbase.a1-2c3", "dbase", false},
-                          Case{"dbase_a1B2c3", "dbase", false},
-                          Case{"dbaseM1.a1B2c3", "dbase", false},
-                          Case{"xdbase.a1B2c3", "dbase", false},
-                          Case{"DBASE.a1B2c3", "dbase", false}})
+    for (const Case& c :
+         {Case{"dbase.a1B2c3", "dbase", true}, Case{"SHOPPING.SML.Xy0Z9q", "SHOPPING.SML", true},
+          Case{"dbase", "dbase", false}, Case{"dbase.a1B2c", "dbase", false},
+          Case{"dbase.a1B2c3d", "dbase", false}, Case{"dbase.a1-2c3", "dbase", false},
+          Case{"dbase_a1B2c3", "dbase", false}, Case{"dbaseM1.a1B2c3", "dbase", false},
+          Case{"xdbase.a1B2c3", "dbase", false}, Case{"DBASE.a1B2c3", "dbase", false}})
         EXPECT_EQ(isTemporaryOf(c.name, c.saved), c.temporary) << c.name;
 }
 

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QThread>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace grocella {
 
