@@ -134,8 +134,8 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
     bool starterPlaced = false;
     const std::function<void()> steps[] = {
         [&] { takeCommandLine(commandLine, passPhrase); },
-        // After the tables: the hint history is sized with them.
         [&] { sizeTables(); },
+        // After the tables, which size the hint history that reports the clean-up.
         [&] { claimDataFolder(); },
         // The quantity list is in the quantity format the limits just gave.
         [&] { amounts.fill(); },
