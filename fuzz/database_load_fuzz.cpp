@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
@@ -78,6 +79,14 @@ public:
         error = FileErr::PathNotFound;
         return nullptr;
     }
+    int listFiles(const std::string&, std::vector<std::string>& names) override {
+        names.clear();
+        return 0;
+    }
+    int remove(const std::string& path) override {
+        return files.erase(path) == 1 ? 0 : FileErr::NotFound;
+    }
+    std::unique_ptr<FileLock> tryLock(const std::string&) override { return nullptr; }
 
     std::map<std::string, std::string> files;
 };

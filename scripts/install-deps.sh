@@ -10,7 +10,7 @@ packages=(
   libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth xdotool
   poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )

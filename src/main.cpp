@@ -24,6 +24,7 @@
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_text_measure.h"
 #include "platform/qt/startup_probe.h"
+#include "platform/qt/termination_signals.h"
 #include "platform/system_info.h"
 #include "ui/about_window.h"
 #include "ui/desktop_printing.h"
@@ -125,6 +126,10 @@ int main(int argc, char* argv[]) {
         QGuiApplication::restoreOverrideCursor();
         return EXIT_FAILURE;
     }
+
+    // From here on the session's end and a lost display save what File -> Exit saves.
+    const grocella::TerminationSignals termination([&window] { window.endWithoutQuestions(false); },
+                                                   [&window] { window.endWithoutQuestions(true); });
 
     grocella::DesktopPrinting printing;
     printing.attach(app, window, dialogs, help);

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/command_line.h"
+#include "app/leftover_files.h"
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
 #include "platform/help.h"
@@ -19,6 +23,12 @@ namespace {
 constexpr const char* kStarterCatalogue = "starter/dbase";
 constexpr const char* kStarterPlacedHint =
     "Welcome! A starter catalogue of everyday groceries was put in place.";
+// Whoever holds this file's lock is the one copy of the program using the data folder.
+constexpr const char* kDataFolderLock = ".grocella.lock";
+// The files the program saves in its data folder under names of its own: the catalogue and
+// its two backups, the settings, the default list, the print file and the export file.
+const std::vector<std::string> kSavedFiles = {
+    "dbase", "dbaseM1", "dbaseM2", "grocella.ini", "SHOPPING.SML", "SHOPPING.SMF", "expimp"};
 
 // "Disk full (61)".
 std::string fileErrorWithNumber(int error) {
@@ -34,8 +44,9 @@ std::string withSeparator(std::string folder) {
 } // namespace
 
 Application::Application(const Services& services)
-    : services(services), sounds(services.sound), log(services.files, services.clock),
-      reporter(services.prompts, sounds, flags, log, services.clock, regional, library),
+    : services(services), prompts(services.prompts, std::cerr), sounds(services.sound),
+      log(services.files, services.clock),
+      reporter(prompts, sounds, flags, log, services.clock, regional, library),
       database(catalogue, db, reporter, sounds, services.files, services.clock, services.measure,
                services.pointer),
       iniControl(limits, flags, catalogue, reporter, services.files, services.pointer, DataPath),
@@ -46,7 +57,7 @@ Application::Application(const Services& services)
                   flags, limits, regional),
       exchange(catalogue, database, db, maintenance, iniControl, reporter, sounds, services.files,
                services.pointer, flags, settings, DataPath),
-      input(services.prompts, sounds, reporter),
+      input(prompts, sounds, reporter),
       totals(shoppingList, settings, limits, regional, reporter),
       picking(catalogue, shoppingList, totals, settings, flags, reporter, sounds, input,
               services.pointer, services.clock),
@@ -67,6 +78,8 @@ Application::Application(const Services& services)
     // a pending cut or copy marked: the paste would take the wrong one.
     typesWindow.changingCatalogue = [this] { itemsWindow.cancelMark(); };
 }
+
+Application::~Application() = default;
 
 void Application::attachPrinting(const PrintOutputs& outputs, PageDefinition& pageDefinition) {
     printEngine.emplace(outputs, settings, catalogue, reporter);
@@ -122,6 +135,8 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
     const std::function<void()> steps[] = {
         [&] { takeCommandLine(commandLine, passPhrase); },
         [&] { sizeTables(); },
+        // After the tables, which size the hint history that reports the clean-up.
+        [&] { claimDataFolder(); },
         // The quantity list is in the quantity format the limits just gave.
         [&] { amounts.fill(); },
         [&] {
@@ -204,6 +219,17 @@ void Application::sizeTables() {
     db.ItemsWide = limits.ItemsWide;
 }
 
+void Application::claimDataFolder() {
+    // A second copy of the program leaves the folder alone: what looks left over may be a
+    // save the first one is making.
+    m_dataFolderLock = services.files.tryLock(DataPath + kDataFolderLock);
+    if (!m_dataFolderLock)
+        return;
+    if (const int removed = removeLeftoverTemporaries(services.files, DataPath, kSavedFiles);
+        removed > 0)
+        reporter.HINT(reporter.MsgText(610) + leadingSpace(removed));
+}
+
 bool Application::placeStarterCatalogue() {
     // A first start finds no catalogue: it opens with the starter catalogue instead of an
     // empty one. An existing catalogue is never replaced.
@@ -231,6 +257,11 @@ void Application::reportLoadResult(int result) {
 }
 
 bool Application::endDespiteFailedSave(const std::string& file, const std::string& why) {
+    if (prompts.unattended()) {
+        reporter.MyMsgOut(reporter.MsgText(600) + "\r\n" + file + "\r\n" + why,
+                          MsgFlags::Exclamation);
+        return true;
+    }
     return reporter.MyMsgBox(reporter.MsgText(600) + "\r\n" + file + "\r\n" + why + "\r\n\r\n" +
                                  reporter.MsgText(601),
                              MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2) ==
@@ -266,9 +297,25 @@ bool Application::exit(bool writeSettings) {
     reporter.HINT(reporter.MsgText(380));
     if (m_help)
         m_help->quit();
-    sounds.SoundEvent(SoundEv::End);
+    if (!m_displayGone)
+        sounds.SoundEvent(SoundEv::End);
     log.close();
+    m_ended = true;
     return true;
+}
+
+void Application::endWithoutQuestions(bool writeSettings, bool displayGone) {
+    if (m_ended)
+        return;
+    prompts.answerUnattended();
+    if (displayGone) {
+        m_displayGone = true;
+        reporter.setHintLine(nullptr);
+        m_help = nullptr;
+        listFiles.layoutWanted = nullptr;
+        listFiles.recentFilesChanged = nullptr;
+    }
+    exit(writeSettings);
 }
 
 } // namespace grocella

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/exit_prompts.h"
 #include "app/version.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
@@ -39,6 +41,7 @@ namespace grocella {
 class BusyPointer;
 class Clock;
 class FileDialogs;
+class FileLock;
 class FileSystem;
 class Help;
 class Prompts;
@@ -61,6 +64,9 @@ struct Services {
 class Application {
 public:
     explicit Application(const Services& services);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // Works out the folders and switches from the command line, reads the message library
     // from appPath, the limits and the settings, sizes the tables, loads the catalogue (the
@@ -77,6 +83,12 @@ public:
     // When a save fails, asks whether to end anyway; false when the user keeps the program
     // open, with what was not saved still pending.
     bool exit(bool writeSettings = true);
+    // The same exit when there is no one to ask (the session ends, the display has gone): every
+    // box is answered by its safe choice without being shown and failures are only reported,
+    // so the program always ends. displayGone: no window, help or sound can be reached any
+    // more, so the hint line and the help are let go and the end sound is not played. Nothing
+    // happens when the program has already been through its exit.
+    void endWithoutQuestions(bool writeSettings, bool displayGone);
 
     // The data folder used when the command line names none (ends with a separator); the
     // program folder when empty.
@@ -101,6 +113,7 @@ public:
     void definePage();
 
     Services services;
+    ExitPrompts prompts; // every message and input box of the program goes through here
     std::string version = kProgramVersion;
     std::string AppPath;
     std::string DataPath;
@@ -147,8 +160,14 @@ private:
     void sizeTables();
     // Puts the starter catalogue in place on a first start; true when it did.
     bool placeStarterCatalogue();
+    // Takes the data folder's lock for the run and, when no other copy of the program holds
+    // it, deletes what saves stopped half-way left there.
+    void claimDataFolder();
 
     std::string m_defaultDataPath;
+    std::unique_ptr<FileLock> m_dataFolderLock;
+    bool m_displayGone = false;
+    bool m_ended = false;
     Help* m_help = nullptr;
     std::function<void()> m_settingsRead;
     PageDefinition* m_pageDefinition = nullptr;

@@ -3,7 +3,9 @@
 #include "platform/file_errors.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,18 @@ public:
         }
         return 0;
     }
+
+private:
+    int m_fd;
+};
+
+// An flock on an open file: released when the descriptor closes, also when the process dies.
+class PosixFileLock final : public FileLock {
+public:
+    explicit PosixFileLock(int fd) : m_fd(fd) {}
+    ~PosixFileLock() override { ::close(m_fd); }
+    PosixFileLock(const PosixFileLock&) = delete;
+    PosixFileLock& operator=(const PosixFileLock&) = delete;
 
 private:
     int m_fd;
@@ -217,6 +231,41 @@ std::unique_ptr<AppendFile> PosixFileSystem::openAppend(const std::string& path,
     }
     error = 0;
     return std::make_unique<PosixAppendFile>(fd);
+}
+
+int PosixFileSystem::listFiles(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return fileErrorFromErrno(errno);
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat info {};
+        if (::lstat((prefix + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return 0;
+}
+
+int PosixFileSystem::remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0)
+        return fileErrorFromErrno(errno);
+    return 0;
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::tryLock(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<PosixFileLock>(fd);
 }
 
 int FaultyFileSystem::beforeSaveStep() {

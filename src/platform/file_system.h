@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grocella {
 
@@ -13,6 +14,13 @@ public:
     virtual ~AppendFile() = default;
     // Writes bytes at the end; returns 0 or a file error number.
     virtual int write(std::string_view bytes) = 0;
+};
+
+// A lock held on a file for as long as this object lives; other processes that ask for the
+// same lock do not get it meanwhile.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
 };
 
 // Every file the program reads or writes goes through here. Results are 0 or a file error
@@ -38,6 +46,13 @@ public:
     virtual int linkOrCopy(const std::string& path, const std::string& newPath) = 0;
     // Opens for appending, creating the file when missing; null with error set on failure.
     virtual std::unique_ptr<AppendFile> openAppend(const std::string& path, int& error) = 0;
+    // The names of the regular files in folder (no path, in no particular order).
+    virtual int listFiles(const std::string& folder, std::vector<std::string>& names) = 0;
+    // Deletes a file.
+    virtual int remove(const std::string& path) = 0;
+    // The lock of the file at path (created when missing), or null when another process holds
+    // it or the file cannot be made.
+    virtual std::unique_ptr<FileLock> tryLock(const std::string& path) = 0;
 };
 
 // The real files of this machine.
@@ -50,6 +65,9 @@ public:
     int rename(const std::string& from, const std::string& to) override;
     int linkOrCopy(const std::string& path, const std::string& newPath) override;
     std::unique_ptr<AppendFile> openAppend(const std::string& path, int& error) override;
+    int listFiles(const std::string& folder, std::vector<std::string>& names) override;
+    int remove(const std::string& path) override;
+    std::unique_ptr<FileLock> tryLock(const std::string& path) override;
 
 protected:
     // Called before each low-level step that changes files: of a save (create, write, sync,

@@ -686,6 +686,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::endWithoutQuestions(bool displayGone) {
+    m_clockTimer.stop();
+    // The windows' places are the widgets' own record, read without the window system.
+    readLayout(m_app.settings.layout);
+    m_app.endWithoutQuestions(!isMinimized(), displayGone);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layOutFrame();

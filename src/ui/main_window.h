@@ -66,6 +66,10 @@ public:
 
     MainCommands& commands() { return *m_commands; }
 
+    // The exit of File -> Exit for when no one can be asked: the session is ending, or the
+    // display has gone (then nothing on the screen is touched). The process ends afterwards.
+    void endWithoutQuestions(bool displayGone);
+
     // MainView
     void commandStateChanged() override;
     void sendHelpKey() override;

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -308,6 +311,116 @@ TEST_F(ApplicationTest, AnExitThatStaysOpenSavesEverythingAtTheNextTry) {
     EXPECT_NE(CoreFixture::readFile(dataFolder() + "SHOPPING.SML").find("1     Milk"),
               std::string::npos);
     EXPECT_FALSE(app.db.tracking.DbChanged);
+}
+
+TEST_F(ApplicationTest, AStartDeletesLeftoverTemporariesUnlessAnotherCopyHoldsTheFolder) {
+    CoreFixture::writeFile(dataFolder() + "dbase", sampleDatabase());
+    const std::string leftover = dataFolder() + "dbase.k3J9qZ";
+    CoreFixture::writeFile(leftover, "half a catalogue");
+    {
+        PosixFileSystem otherCopy;
+        const std::unique_ptr<FileLock> held = otherCopy.tryLock(dataFolder() + ".grocella.lock");
+        ASSERT_TRUE(held);
+        Application second{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
+                                    pointer, dialogs}};
+        ASSERT_TRUE(second.start(programFolder.path(), "-U[" + dataFolder() + "]", ""));
+        EXPECT_TRUE(std::filesystem::exists(leftover));
+    }
+
+    ASSERT_TRUE(app.start(programFolder.path(), "-U[" + dataFolder() + "]", ""));
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    const std::vector<std::string>& hints = app.reporter.MsgHistory();
+    EXPECT_NE(std::find(hints.begin(), hints.end(), app.reporter.MsgText(610) + " 1"), hints.end());
+    EXPECT_FALSE(edges.files.tryLock(dataFolder() + ".grocella.lock")) << "held for the run";
+}
+
+TEST_F(ApplicationTest, EndingWithoutQuestionsShowsNoBoxAndEndsDespiteAFailedSave) {
+    constexpr int diskFull = 61;
+    enum class Fails { Catalogue, List, Settings };
+    for (const Fails fails : {Fails::Catalogue, Fails::List, Fails::Settings}) {
+        TempFolder folder;
+        CoreFixture::writeFile(folder.path() + "dbase", sampleDatabase());
+        Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
+                                   pointer, dialogs}};
+        fresh.start(programFolder.path(), "-U[" + folder.path() + "]", "");
+        std::string file = folder.path() + "grocella.ini";
+        if (fails == Fails::Catalogue) {
+            fresh.catalogue.Items[1].price = 111;
+            fresh.database.Changes("I", 1);
+            fresh.database.Changes("P", 0); // the backups, so that the next save is the write
+            fresh.catalogue.Items[1].price = 222;
+            fresh.database.Changes("I", 1);
+            file = folder.path() + "dbase";
+        } else if (fails == Fails::List) {
+            fresh.shoppingList.append("1     Milk");
+            fresh.shoppingList.ListChanged = true;
+            file = folder.path() + "SHOPPING.SML";
+        }
+        const std::string before = CoreFixture::readFile(file);
+        edges.prompts.boxes.clear();
+        edges.files.failAtSaveStep(1, diskFull);
+
+        fresh.endWithoutQuestions(true, false);
+        EXPECT_TRUE(edges.prompts.boxes.empty());
+        EXPECT_EQ(CoreFixture::readFile(file), before);
+        EXPECT_EQ(fresh.reporter.MsgHistory()[0], fresh.reporter.MsgText(380)) << "exit ran out";
+        // Once ended, a second ending does nothing.
+        fresh.endWithoutQuestions(true, false);
+        EXPECT_EQ(CoreFixture::readFile(file), before);
+        edges.files.failAtSaveStep(0, 0);
+    }
+}
+
+TEST_F(ApplicationTest, EndingWithoutQuestionsReplacesNothingOnAGuess) {
+    const std::string entry = std::string("2     Milk") + std::string(27, ' ') + " " +
+                              std::string(30, ' ') + "01001000249012000239";
+    auto started = [&](const std::string& folder) {
+        auto fresh = std::make_unique<Application>(Services{
+            edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs});
+        fresh->start(programFolder.path(), "-U[" + folder + "]", "");
+        edges.prompts.boxes.clear();
+        return fresh;
+    };
+
+    // A catalogue that loaded only in part keeps its file, changes or not.
+    TempFolder damagedFolder;
+    const std::string damaged =
+        join({header("A", "B", 1, 2, 1), typeRec("Dairy", "DAIR", 1, 1, 2, 2),
+              itemRec("Milk", "DAIR", 1, 1, 0, 100, 100), Rec().text(0, "Q"),
+              itemRec("Eggs", "DAIR", 1, 1, 0, 200, 200)});
+    CoreFixture::writeFile(damagedFolder.path() + "dbase", damaged);
+    auto partLoaded = started(damagedFolder.path());
+    partLoaded->catalogue.Items[1].price = 150;
+    partLoaded->database.Changes("I", 1);
+    partLoaded->endWithoutQuestions(true, false);
+    EXPECT_EQ(CoreFixture::readFile(damagedFolder.path() + "dbase"), damaged);
+
+    // A changed list from a file of its own is not saved over it (no file dialog either): it
+    // goes to the default list, which the next start fetches.
+    TempFolder namedFolder;
+    CoreFixture::writeFile(namedFolder.path() + "dbase", sampleDatabase());
+    CoreFixture::writeFile(namedFolder.path() + "WEEK.SML", "the week's list");
+    auto named = started(namedFolder.path());
+    named->listFiles.ListFile = namedFolder.path() + "WEEK.SML";
+    named->shoppingList.append(entry);
+    named->shoppingList.ListChanged = true;
+    named->endWithoutQuestions(true, false);
+    EXPECT_EQ(CoreFixture::readFile(namedFolder.path() + "WEEK.SML"), "the week's list");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_NE(CoreFixture::readFile(namedFolder.path() + "SHOPPING.SML").find(entry),
+              std::string::npos);
+
+    // A default list file that did not read as a list stays as it was.
+    TempFolder foreignFolder;
+    CoreFixture::writeFile(foreignFolder.path() + "dbase", sampleDatabase());
+    CoreFixture::writeFile(foreignFolder.path() + "SHOPPING.SML", "not a list\n");
+    auto foreign = started(foreignFolder.path());
+    foreign->shoppingList.append(entry);
+    foreign->shoppingList.ListChanged = true;
+    foreign->endWithoutQuestions(true, false);
+    EXPECT_EQ(CoreFixture::readFile(foreignFolder.path() + "SHOPPING.SML"), "not a list\n");
+
+    EXPECT_TRUE(edges.prompts.boxes.empty());
 }
 
 TEST_F(ApplicationTest, AFirstStartPutsTheStarterCatalogueInPlace) {

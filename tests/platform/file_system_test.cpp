@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,27 @@ TEST(FileSystemTest, ReadsAndErrorsHaveTheProgramsNumbers) {
     EXPECT_EQ(bytes.back(), '\n');
     EXPECT_EQ(files.saveAll(folder.path() + "no/such/folder/file", "x"), FileErr::NotFound);
     EXPECT_EQ(fileErrorText(FileErr::DiskFull), "Disk full");
+}
+
+TEST(FileSystemTest, ALockIsRefusedToOthersUntilItsHolderLetsGo) {
+    TempFolder folder;
+    const std::string path = folder.path() + ".grocella.lock";
+    PosixFileSystem files;
+    std::unique_ptr<FileLock> first = files.tryLock(path);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(files.tryLock(path));
+    first.reset();
+    EXPECT_TRUE(files.tryLock(path));
+    EXPECT_FALSE(files.tryLock(folder.path() + "missing/.grocella.lock"));
+}
+
+TEST(FileSystemTest, ListingAndRemovingHaveTheProgramsNumbers) {
+    TempFolder folder;
+    PosixFileSystem files;
+    std::vector<std::string> names = {"stale"};
+    EXPECT_EQ(files.listFiles(folder.path() + "missing", names), FileErr::NotFound);
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(files.remove(folder.path() + "missing"), FileErr::NotFound);
 }
 
 } // namespace

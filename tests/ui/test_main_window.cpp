@@ -736,6 +736,34 @@ private slots:
         QCOMPARE(m_program->dataFiles().value(u"grocella.ini"_qs), damaged);
     }
 
+    void endingWithoutQuestionsSavesWhatExitSavesAndTouchesNoWindowWhenTheDisplayIsGone() {
+        for (const bool displayGone : {false, true}) {
+            m_program = std::make_unique<Program>();
+            Program& program = *m_program;
+            QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+            program.window.findChild<QMdiSubWindow*>(u"picksWindow"_qs)->move(45, 60);
+            program.app.catalogue.Items[1].description = "Skim Milk";
+            program.app.database.Changes("I", 1);
+            program.app.shoppingList.append("001 Skim Milk");
+            program.app.shoppingList.ListChanged = true;
+            program.app.setHelp(&program.help);
+            const QString hint = program.hint();
+
+            program.window.endWithoutQuestions(displayGone);
+            QVERIFY(program.prompts.boxes.empty());
+            QVERIFY(program.readDatabase().find("Skim Milk") != std::string::npos);
+            QVERIFY(program.hasFile(u"SHOPPING.SML"_qs));
+            const QString settings =
+                QString::fromLatin1(program.dataFiles().value(u"grocella.ini"_qs));
+            const QString left = u"picksleft= "_qs +
+                                 QString::number(qRound(45 * 1440.0 / program.window.logicalDpiX()));
+            QVERIFY2(settings.contains(left), qPrintable(settings));
+            // The hint line and the help are windows: without a display they are left alone.
+            QCOMPARE(program.hint() == hint, displayGone);
+            QCOMPARE(program.help.calls.empty(), displayGone);
+        }
+    }
+
     void closingKeepsTheWindowsPlacesAsTheStartUpLayout() {
         MainWindow& window = m_program->window;
         window.findChild<QMdiSubWindow*>(u"picksWindow"_qs)->move(45, 60);

@@ -1,0 +1,44 @@
+#include "app/leftover_files.h"
+
+#include <algorithm>
+
+#include "platform/file_system.h"
+
+namespace grocella {
+
+namespace {
+
+// The characters mkstemp fills the name with.
+bool isNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+constexpr std::size_t kUniqueLength = 6;
+
+} // namespace
+
+bool isTemporaryOf(std::string_view name, std::string_view savedName) {
+    if (name.size() != savedName.size() + 1 + kUniqueLength || !name.starts_with(savedName) ||
+        name[savedName.size()] != '.')
+        return false;
+    const std::string_view unique = name.substr(savedName.size() + 1);
+    return std::all_of(unique.begin(), unique.end(), isNameCharacter);
+}
+
+int removeLeftoverTemporaries(FileSystem& files, const std::string& folder,
+                              const std::vector<std::string>& savedNames) {
+    std::vector<std::string> names;
+    if (files.listFiles(folder, names) != 0)
+        return 0;
+    int removed = 0;
+    for (const std::string& name : names) {
+        const bool temporary =
+            std::any_of(savedNames.begin(), savedNames.end(),
+                        [&name](const std::string& saved) { return isTemporaryOf(name, saved); });
+        if (temporary && files.remove(folder + name) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace grocella
