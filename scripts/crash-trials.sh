@@ -60,7 +60,7 @@ cp "$work/new/dbase" "$data/dbaseM1"
 cp "$data/SHOPPING.SML" "$work/list.reference"
 cp "$data/grocella.ini" "$work/ini.seed"
 
-leftover_pattern='^(dbase|dbaseM1|dbaseM2|grocella\.ini|SHOPPING\.SML|SHOPPING\.SMF|expimp)\.[A-Za-z0-9]{6}$'
+leftover_pattern='^(dbase|dbaseM1|dbaseM2|grocella\.ini|SHOPPING\.SML|SHOPPING\.SMF|expimp)\.~grocella-[A-Za-z0-9]{6}$'
 leftovers() { ls -A "$data" | grep -cE "$leftover_pattern" || true; }
 
 # Starts the program with the old catalogue and waits for its window; sets pid.

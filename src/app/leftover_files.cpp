@@ -18,10 +18,11 @@ constexpr std::size_t kUniqueLength = 6;
 } // namespace
 
 bool isTemporaryOf(std::string_view name, std::string_view savedName) {
-    if (name.size() != savedName.size() + 1 + kUniqueLength || !name.starts_with(savedName) ||
-        name[savedName.size()] != '.')
+    const std::size_t markAt = savedName.size();
+    if (name.size() != markAt + kTemporaryMark.size() + kUniqueLength ||
+        !name.starts_with(savedName) || name.substr(markAt, kTemporaryMark.size()) != kTemporaryMark)
         return false;
-    const std::string_view unique = name.substr(savedName.size() + 1);
+    const std::string_view unique = name.substr(markAt + kTemporaryMark.size());
     return std::all_of(unique.begin(), unique.end(), isNameCharacter);
 }
 

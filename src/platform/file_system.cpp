@@ -128,7 +128,7 @@ int PosixFileSystem::readAll(const std::string& path, std::string& bytes) {
 
 int PosixFileSystem::saveAll(const std::string& path, std::string_view bytes) {
     const std::string folder = folderOf(path);
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
     int error = beforeSaveStep();
     int fd = -1;
     if (error == 0) {
@@ -194,7 +194,7 @@ int PosixFileSystem::rename(const std::string& from, const std::string& to) {
 int PosixFileSystem::linkOrCopy(const std::string& path, const std::string& newPath) {
     // The link is made under a temporary name and renamed over newPath, so that newPath is
     // replaced in one step. mkstemp finds the free name; the link needs it to be free again.
-    std::string temporary = newPath + ".XXXXXX";
+    std::string temporary = newPath + std::string(kTemporaryMark) + "XXXXXX";
     int error = beforeSaveStep();
     if (error != 0)
         return error;
@@ -258,7 +258,7 @@ int PosixFileSystem::remove(const std::string& path) {
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::tryLock(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return nullptr;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -25,6 +25,11 @@ public:
 
 // Every file the program reads or writes goes through here. Results are 0 or a file error
 // number (see file_errors.h).
+// What a save's temporary file adds to the name of the file it replaces, before the six
+// characters that make it unique: a mark no one gives a file of their own, so that start-up
+// can delete what an interrupted save left without taking a user's "dbase.backup".
+inline constexpr std::string_view kTemporaryMark = ".~grocella-";
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;

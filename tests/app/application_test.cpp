@@ -315,7 +315,7 @@ TEST_F(ApplicationTest, AnExitThatStaysOpenSavesEverythingAtTheNextTry) {
 
 TEST_F(ApplicationTest, AStartDeletesLeftoverTemporariesUnlessAnotherCopyHoldsTheFolder) {
     CoreFixture::writeFile(dataFolder() + "dbase", sampleDatabase());
-    const std::string leftover = dataFolder() + "dbase.k3J9qZ";
+    const std::string leftover = dataFolder() + "dbase.~grocella-k3J9qZ";
     CoreFixture::writeFile(leftover, "half a catalogue");
     {
         PosixFileSystem otherCopy;

@@ -17,28 +17,36 @@ TEST(LeftoverFilesTest, OnlyTheNameASaveGivesItsTemporaryFileCounts) {
         bool temporary;
     };
     for (const Case& c :
-         {Case{"dbase.a1B2c3", "dbase", true}, Case{"SHOPPING.SML.Xy0Z9q", "SHOPPING.SML", true},
-          Case{"dbase", "dbase", false}, Case{"dbase.a1B2c", "dbase", false},
-          Case{"dbase.a1B2c3d", "dbase", false}, Case{"dbase.a1-2c3", "dbase", false},
-          Case{"dbase_a1B2c3", "dbase", false}, Case{"dbaseM1.a1B2c3", "dbase", false},
-          Case{"xdbase.a1B2c3", "dbase", false}, Case{"DBASE.a1B2c3", "dbase", false}})
+         {Case{"dbase.~grocella-a1B2c3", "dbase", true},
+          Case{"SHOPPING.SML.~grocella-Xy0Z9q", "SHOPPING.SML", true},
+          Case{"dbase", "dbase", false}, Case{"dbase.~grocella-a1B2c", "dbase", false},
+          Case{"dbase.~grocella-a1B2c3d", "dbase", false},
+          Case{"dbase.~grocella-a1-2c3", "dbase", false},
+          Case{"dbase.~grocellaXa1B2c3", "dbase", false},
+          Case{"dbaseM1.~grocella-a1B2c3", "dbase", false},
+          Case{"xdbase.~grocella-a1B2c3", "dbase", false},
+          Case{"DBASE.~grocella-a1B2c3", "dbase", false},
+          // A user's own file with a six-letter ending is not a save's.
+          Case{"dbase.backup", "dbase", false}, Case{"expimp.oldies", "expimp", false}})
         EXPECT_EQ(isTemporaryOf(c.name, c.saved), c.temporary) << c.name;
 }
 
 TEST(LeftoverFilesTest, RemovesTheTemporariesOfTheSavedFilesAndNothingElse) {
     TempFolder folder;
-    for (const char* name : {"dbase", "dbase.Ab12Cd", "grocella.ini.zzzzzz", "notes.txt",
-                             "notes.txt.Ab12Cd", "dbaseM1"})
+    for (const char* name :
+         {"dbase", "dbase.~grocella-Ab12Cd", "grocella.ini.~grocella-zzzzzz", "notes.txt",
+          "notes.txt.~grocella-Ab12Cd", "dbaseM1", "dbase.backup"})
         CoreFixture::writeFile(folder.path() + name, "x");
-    std::filesystem::create_directory(folder.path() + "dbase.Qw12Er");
+    std::filesystem::create_directory(folder.path() + "dbase.~grocella-Qw12Er");
     PosixFileSystem files;
 
     EXPECT_EQ(removeLeftoverTemporaries(files, folder.path(), {"dbase", "grocella.ini"}), 2);
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         left.insert(entry.path().filename().string());
-    EXPECT_EQ(left, (std::set<std::string>{"dbase", "dbase.Qw12Er", "dbaseM1", "notes.txt",
-                                           "notes.txt.Ab12Cd"}));
+    EXPECT_EQ(left, (std::set<std::string>{"dbase", "dbase.~grocella-Qw12Er", "dbaseM1",
+                                           "notes.txt", "notes.txt.~grocella-Ab12Cd",
+                                           "dbase.backup"}));
     EXPECT_EQ(removeLeftoverTemporaries(files, folder.path() + "missing/", {"dbase"}), 0);
 }
 
