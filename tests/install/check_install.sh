@@ -46,17 +46,25 @@ grep -q "\"Grocella $version\"" "$prefix/share/man/man1/grocella.1" ||
 # The installed desktop entry and metainfo agree (launchable, icon, binary).
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
 
-# First start: an empty home, started from a folder that holds nothing of the program's. The
-# start-up probe ends the program at its first idle moment; had the message texts not been
-# found, a message box would wait and the timeout would end the run instead.
+# First start: an empty home, started from a folder that holds nothing of the program's, on a
+# virtual display. F3 (File -> Exit) must end it; it is pressed until the program has gone, as
+# the start-up window may hold the first presses. Had the message texts not been found, a
+# message box would wait and the timeout would end the run instead.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 status=0
 (cd "$home" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" \
-  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$home" \
-  GROCELLA_STARTUP_PROBE="$(date +%s%N)" timeout 60 "$prefix/bin/grocella") >/dev/null ||
-  status=$?
-[ "$status" -eq 0 ] || fail "the installed program exited with $status"
+  XDG_RUNTIME_DIR="$home" timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$1" & pid=$!
+    timeout 30 xdotool search --sync --onlyvisible --name "^Grocella " >/dev/null || exit 90
+    for ((press = 0; press < 40; press++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      xdotool key F3
+      sleep 0.5
+    done
+    wait "$pid"' exit "$prefix/bin/grocella") >/dev/null 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "the installed program did not end on F3 (exit status $status)"
+[ -f "$home/.local/share/Grocella/grocella.ini" ] || fail "the exit wrote no settings file"
 catalogue="$home/.local/share/Grocella/dbase"
 [ -f "$catalogue" ] || fail "no catalogue in the per-user data folder"
 cmp -s "$catalogue" "$prefix/share/grocella/starter/dbase" ||
