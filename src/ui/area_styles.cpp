@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QListView>
 #include <QWidget>
 
@@ -40,12 +41,24 @@ void setControlBackground(QWidget* control, const QColor& colour) {
     setRoles(control, kBackgroundRoles, colour);
 }
 
+// Whether the system has a font of family. Asking the font database about a family it lacks
+// searches the system's fonts again each time, so each name is asked about once.
+bool hasFamily(const QString& family) {
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(family);
+    if (found != known.cend())
+        return *found;
+    const bool has = QFontDatabase::hasFamily(family);
+    known.insert(family, has);
+    return has;
+}
+
 // True for the font a layout has before anyone chose one, when the system lacks its family:
 // the desktop's own font stands for it then, in the desktop's size.
 bool isUnchosenFont(const AreaStyle& style) {
     AreaStyle unchosen;
     unchosen.backColor = style.backColor;
-    return style == unchosen && !QFontDatabase::hasFamily(fromCp1252(style.fontName));
+    return style == unchosen && !hasFamily(fromCp1252(style.fontName));
 }
 
 void setFontAndText(QWidget* widget, const AreaStyle& style) {
@@ -75,7 +88,7 @@ std::int32_t valueFromColour(const QColor& colour) {
 
 QFont fontFromStyle(const AreaStyle& style, QFont base) {
     const QString family = fromCp1252(style.fontName);
-    if (family != base.family() && QFontDatabase::hasFamily(family))
+    if (family != base.family() && hasFamily(family))
         base.setFamily(family);
     if (style.fontSize > 0)
         base.setPointSizeF(style.fontSize);
