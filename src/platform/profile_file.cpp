@@ -84,6 +84,11 @@ ProfileDocument::ProfileDocument(std::string_view bytes) {
         std::string_view line = bytes.substr(0, end);
         if (end != npos && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // A line written with a bare line feed cannot end in a carriage return: it would read
+        // back as a CR LF break, one carriage return shorter, and the file would change again
+        // at the next save.
+        while (end != npos && m_lineBreak == "\n" && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         m_lines.emplace_back(line);
         if (end == npos) {
             m_lastLineOpen = true;
