@@ -170,6 +170,7 @@ PROFILE_SEEDS = {
     "program_written": b"\x0d\x03400" + PROGRAM_INI,
     "lf_layout": b"\x07\x05 1.25" + LAYOUT_INI,
     "empty": b"\x05\x00",
+    "open_last_line_cr": b"\x00\x04Shop" + b"[control]\nslwords=A ,B ,C ,D , E\r",
 }
 
 # Mode byte (see settings_fuzz.cpp), then the file.

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the profile (INI) reader. Checks:
 // - a file comes back byte for byte when written unchanged, as long as all its lines end the
-//   same way (CR LF, or LF alone);
+//   same way (CR LF, or LF alone), and any file written once, changed or not, comes back
+//   byte for byte;
 // - a value written is read back as written (on one line, without its outer blanks, cut to
 //   the read buffer), also from the saved file; every other value of the settings stays as
 //   it was.
@@ -81,10 +82,18 @@ std::string expectedValue(std::string_view value) {
     return text.substr(0, kProfileBufferSize - 1);
 }
 
+// The values of the keys, each without carriage returns and the blanks before them at its
+// end: the last line of a file may end in one without a line break, and it joins the break
+// when a line is added after it.
 std::vector<std::string> allValues(const ProfileDocument& document) {
     std::vector<std::string> values;
-    for (const Key& key : kKeys)
-        values.push_back(document.getString(key.first, key.second, "(missing)"));
+    for (const Key& key : kKeys) {
+        std::string value = document.getString(key.first, key.second, "(missing)");
+        const auto kept = value.find_last_not_of(" \t\r") + 1; // 0 when there is nothing else
+        if (value.find('\r', kept) != std::string::npos)
+            value.erase(kept);
+        values.push_back(value);
+    }
     return values;
 }
 
@@ -105,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> before = allValues(document);
     document.setString(written.first, written.second, value);
     const ProfileDocument reread(document.bytes());
+    check(reread.bytes() == document.bytes());
     for (const ProfileDocument* after : {static_cast<const ProfileDocument*>(&document), &reread}) {
         const std::vector<std::string> values = allValues(*after);
         for (std::size_t k = 0; k < kKeys.size(); ++k) {

@@ -178,8 +178,12 @@ double ProfileDocument::getNumber(std::string_view section, std::string_view key
 }
 
 void ProfileDocument::insertLine(std::size_t position, std::string text) {
-    if (position == m_lines.size())
+    if (position == m_lines.size()) {
+        // The last line gets its line break now, so the rule of the constructor applies.
+        if (m_lastLineOpen && m_lineBreak == "\n" && !m_lines.empty())
+            m_lines.back().erase(m_lines.back().find_last_not_of('\r') + 1);
         m_lastLineOpen = false;
+    }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(position), std::move(text));
 }
 
