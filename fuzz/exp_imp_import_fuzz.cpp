@@ -83,7 +83,8 @@ void checkSameCatalogue(const Catalogue& a, const Catalogue& b) {
     for (int i = 0; i <= a.LastItem; ++i) {
         ItemRec x = entry(a, i);
         ItemRec y = entry(b, i);
-        check(a.Units[static_cast<std::size_t>(x.unit)] == b.Units[static_cast<std::size_t>(y.unit)]);
+        check(a.Units[static_cast<std::size_t>(x.unit)] ==
+              b.Units[static_cast<std::size_t>(y.unit)]);
         x.unit = y.unit = 0;
         check(x == y);
     }

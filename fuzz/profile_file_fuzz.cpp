@@ -132,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(WritePrivateProfileString(files, written.first, written.second, value, path) == 0);
     check(files.files.at(path) == document.bytes());
     std::string returned;
-    GetPrivateProfileString(files, written.first, written.second, "", returned,
-                            kProfileBufferSize, path);
+    GetPrivateProfileString(files, written.first, written.second, "", returned, kProfileBufferSize,
+                            path);
     check(returned == expectedValue(value));
     return 0;
 }

@@ -52,15 +52,15 @@ struct SettingsHarness : fuzz::Reporting {
 bool sameReading(const SettingsHarness& a, const SettingsHarness& b) {
     const Settings& x = a.settings;
     const Settings& y = b.settings;
-    return x.ListWords == y.ListWords && x.CurMarket == y.CurMarket &&
-           x.PricingOn == y.PricingOn && x.PrtDevice == y.PrtDevice &&
-           x.PrtFontName == y.PrtFontName && x.PrtFontSize == y.PrtFontSize &&
-           x.PrtFontBold == y.PrtFontBold && x.PrtFontItalic == y.PrtFontItalic &&
-           x.PrtTop == y.PrtTop && x.PrtBottom == y.PrtBottom && x.PrtLeft == y.PrtLeft &&
-           x.PrtRight == y.PrtRight && x.PrtCols == y.PrtCols &&
-           x.CommentAlone == y.CommentAlone && x.ShowUnitPrice == y.ShowUnitPrice &&
-           x.RecentFiles == y.RecentFiles && x.LayoutRead == y.LayoutRead &&
-           x.layout == y.layout && a.catalogue.MarketNames == b.catalogue.MarketNames &&
+    return x.ListWords == y.ListWords && x.CurMarket == y.CurMarket && x.PricingOn == y.PricingOn &&
+           x.PrtDevice == y.PrtDevice && x.PrtFontName == y.PrtFontName &&
+           x.PrtFontSize == y.PrtFontSize && x.PrtFontBold == y.PrtFontBold &&
+           x.PrtFontItalic == y.PrtFontItalic && x.PrtTop == y.PrtTop &&
+           x.PrtBottom == y.PrtBottom && x.PrtLeft == y.PrtLeft && x.PrtRight == y.PrtRight &&
+           x.PrtCols == y.PrtCols && x.CommentAlone == y.CommentAlone &&
+           x.ShowUnitPrice == y.ShowUnitPrice && x.RecentFiles == y.RecentFiles &&
+           x.LayoutRead == y.LayoutRead && x.layout == y.layout &&
+           a.catalogue.MarketNames == b.catalogue.MarketNames &&
            a.sounds.SoundSupport == b.sounds.SoundSupport;
 }
 
@@ -97,8 +97,7 @@ void checkLimits(const std::string& bytes) {
     for (const int value : {limits.CurrDigits, limits.MaxTypes, limits.MaxItems, limits.MaxUnits,
                             limits.maxmsgs, limits.MaxErrs, limits.ItemsWide})
         check(fits16(value));
-    check(limits.AmtFormat == "###.00" || limits.AmtFormat == "###.0" ||
-          limits.AmtFormat == "###");
+    check(limits.AmtFormat == "###.00" || limits.AmtFormat == "###.0" || limits.AmtFormat == "###");
 
     harness.iniControl.IniCtl(INI_WRITE_DEFAULTS);
     limits = StartupLimits{7, "x", 7, 7, 7, 7, 7, 7, "#"};

@@ -301,9 +301,8 @@ void CatalogueExchange::completeImport(const ImportRun& run) {
     m_database.Changes("U", m_catalogue.LastUnit);
     m_database.Changes("P", 0);
     m_reporter.HINT(m_reporter.MsgText(184) + leadingSpace(m_state.header.types) +
-                    m_reporter.MsgText(129) + leadingSpace(itemCount) +
-                    m_reporter.MsgText(81) + leadingSpace(m_state.header.units) +
-                    m_reporter.MsgText(130));
+                    m_reporter.MsgText(129) + leadingSpace(itemCount) + m_reporter.MsgText(81) +
+                    leadingSpace(m_state.header.units) + m_reporter.MsgText(130));
     for (int u = 1; u <= m_catalogue.LastUnit; ++u)
         m_reporter.TraceLine([&] {
             return leadingSpace(u) + " \"" +

@@ -1,12 +1,12 @@
 // Inputs the database-load fuzzer found, kept as byte strings: each loads cleanly, and the
 // catalogue written from it loads again as the same tables.
 
-#include "catalogue/db_fixture.h"
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
+#include "catalogue/db_fixture.h"
 
 namespace grocella::test {
 namespace {
