@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the settings readers as "grocella.ini" (or a layout file).
 // - GetIni, WriteIni, GetIni again: from the first write on, what is read is what was
-//   written, so a further write gives the same values and the same file.
+//   written, so a further write gives the same values and the same file. The first write
+//   itself may still change a value: a value read with a carriage return at its end is
+//   written with a blank there, and numbers are written to four places.
 // - IniCtl: the limits read fit their 16 bits whatever the file holds, and once the defaults
 //   are written over the file, the defaults are read back.
 //
