@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang and runs each one for a while.
+# Builds the libFuzzer harnesses with clang and runs each one in turn for a while.
 # Usage: scripts/fuzz.sh [seconds per harness, default 60]
 # Each harness fuzz/<name>_fuzz.cpp starts from a copy of fuzz/corpus/<name>/, so the seeds
 # stay as committed; new inputs go to build/fuzz/corpus/<name>/ and failing inputs to

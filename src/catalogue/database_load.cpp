@@ -236,7 +236,10 @@ std::int16_t Database::load() {
             if (rec[0] != 'U')
                 break;
             const UnitName name(rec.substr(1, 10));
-            if (unitIndex < catalogue.MaxUnits) {
+            // The first unit record is the blank unit 0 itself, which the table always holds:
+            // it takes no room, so a table of no units reads back the file it wrote.
+            const bool unitZero = n == unitRecord && name.isBlank();
+            if (unitIndex < catalogue.MaxUnits || unitZero) {
                 if (!name.isBlank())
                     catalogue.Units[static_cast<std::size_t>(++unitIndex)] = name;
             } else {

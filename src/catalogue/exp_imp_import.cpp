@@ -251,7 +251,8 @@ std::int16_t CatalogueExchange::importUnit(const std::string& name, ImportRun& r
     if (run.unitIndex >= m_catalogue.MaxUnits) {
         m_reporter.MyMsgOut(m_reporter.MsgText(156) + name, 48);
         ++run.errors;
-        return 1;
+        // Unit 1, or no unit where the table holds none besides the blank one.
+        return static_cast<std::int16_t>(std::min(run.unitIndex, 1));
     }
     ++run.unitIndex;
     m_catalogue.Units[static_cast<std::size_t>(run.unitIndex)] = unit;
@@ -291,14 +292,17 @@ void CatalogueExchange::completeImport(const ImportRun& run) {
     m_catalogue.LastUnit = static_cast<std::int16_t>(run.unitIndex);
     m_state.header.units = static_cast<std::int16_t>(m_catalogue.LastUnit + 1);
     m_state.header.types = static_cast<std::int16_t>(run.typeIndex + 1);
+    // The file's count covers every entry of the list, as a load counts it: a count of the
+    // items alone would make a catalogue of types without items read back as empty.
+    const int itemCount = m_state.header.items;
+    m_state.header.items = end;
     m_database.Changes("I", 0);
     m_database.Changes("I", m_catalogue.LastItem);
     m_database.Changes("U", m_catalogue.LastUnit);
     m_database.Changes("P", 0);
     m_reporter.HINT(m_reporter.MsgText(184) + leadingSpace(m_state.header.types) +
-                    m_reporter.MsgText(129) + leadingSpace(m_state.header.items) +
-                    m_reporter.MsgText(81) + leadingSpace(m_state.header.units) +
-                    m_reporter.MsgText(130));
+                    m_reporter.MsgText(129) + leadingSpace(itemCount) + m_reporter.MsgText(81) +
+                    leadingSpace(m_state.header.units) + m_reporter.MsgText(130));
     for (int u = 1; u <= m_catalogue.LastUnit; ++u)
         m_reporter.TraceLine([&] {
             return leadingSpace(u) + " \"" +

@@ -93,6 +93,11 @@ ProfileDocument::ProfileDocument(std::string_view bytes) {
         std::string_view line = bytes.substr(0, end);
         if (end != npos && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // A line written with a bare line feed cannot end in a carriage return: it would read
+        // back as a CR LF break, one carriage return shorter, and the file would change again
+        // at the next save.
+        while (end != npos && m_lineBreak == "\n" && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         m_lines.emplace_back(line);
         if (end == npos) {
             m_lastLineOpen = true;
@@ -191,8 +196,12 @@ double ProfileDocument::getNumber(std::string_view section, std::string_view key
 }
 
 void ProfileDocument::insertLine(std::size_t position, std::string text) {
-    if (position == m_lines.size())
+    if (position == m_lines.size()) {
+        // The last line gets its line break now, so the rule of the constructor applies.
+        if (m_lastLineOpen && m_lineBreak == "\n" && !m_lines.empty())
+            m_lines.back().erase(m_lines.back().find_last_not_of('\r') + 1);
         m_lastLineOpen = false;
+    }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(position), std::move(text));
 }
 
