@@ -26,9 +26,12 @@ TEST_F(DatabaseFuzzRegressionTest, WrittenCatalogueLoadsAgain) {
     const FoundInput inputs[] = {
         // A unit table of no room: the blank unit 0 that every write puts first was counted
         // as one unit too many, so the catalogue could not read its own file back.
-        {"no unit room, file cut in its first type", 6, 1, 0,
+        // (Found cut in its type record; a cut file is refused as damaged now, so the record
+        // is given the blanks the loader used to read in place of the missing bytes.)
+        {"no unit room, a type of odd bytes", 6, 1, 0,
          "MJan052609301.30Dec012610151.36\x02\x00\x04\x00\x04\x00                         \r\n"
-         "TFw\x00m            (\n\x0b \x00\xf3\x01\xdf aMn\x01J10 26  0"s},
+         "TFw\x00m            (\n\x0b \x00\xf3\x01\xdf aMn\x01J10 26  0"s +
+             std::string(23, ' ') + "\r\n"},
         {"no unit room, one item", 10, 2, 0,
          join({header("Jan05260930", "Dec01261015", 1, 2, 1), typeRec("Dairy", "DAIR", 1, 12, 2, 2),
                itemRec("Milk", "DAIR", 1, 12, 0, 249, 239)})},
