@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the settings readers as "grocella.ini" (or a layout file).
-// - GetIni, WriteIni, GetIni again: from the first write on, what is read is what was
-//   written, so a further write gives the same values and the same file. The first write
-//   itself may still change a value: a value read with a carriage return at its end is
-//   written with a blank there, and numbers are written to four places.
+// - GetIni, WriteIni, GetIni again: the file settles at the first write. What is read from it
+//   is what was written, so a further write gives the same values and the same file. (The
+//   first write may change what the hand-made file held: numbers are written to four places,
+//   damaged lines are dropped once the user agrees.)
 // - IniCtl: the limits read fit their 16 bits whatever the file holds, and once the defaults
 //   are written over the file, the defaults are read back.
 //
@@ -71,9 +71,9 @@ void checkSettingsFile(int mode, const std::string& bytes) {
     const std::string once = first.written(mode);
     SettingsHarness second(mode, once);
     const std::string twice = second.written(mode);
+    check(twice == once);
     SettingsHarness third(mode, twice);
     check(sameReading(second, third));
-    check(third.written(mode) == twice);
 }
 
 struct LimitsHarness : fuzz::Reporting {

@@ -277,6 +277,20 @@ int SettingsFile::WriteIni(int mode, const std::string& listFile) {
     const std::string path = m_dataPath + name;
     ProfileDocument file;
     const int loadError = ProfileDocument::load(m_files, path, file);
+    // A damaged file is replaced only when the user agrees, and then without its damage. The
+    // damaged lines go before anything is written: one of them may look like a section's
+    // header, and keys written under it would lose their section with it.
+    if (loadError == 0 && file.damaged()) {
+        if (m_keptDamaged.contains(path))
+            return 0;
+        if (m_reporter.MyMsgBox(m_reporter.MsgText(609) + "\r\n" + path,
+                                MsgFlags::YesNo | MsgFlags::Exclamation |
+                                    MsgFlags::DefaultButton2) != MsgAnswer::Yes) {
+            m_keptDamaged.insert(path);
+            return 0;
+        }
+        file.dropDamagedLines();
+    }
     if (mode == 0) {
         writeControl(file);
         writePrinter(file);
@@ -289,18 +303,6 @@ int SettingsFile::WriteIni(int mode, const std::string& listFile) {
     writeLayout(file);
     writeFonts(file);
 
-    // A damaged file is replaced only when the user agrees, and then without its damage.
-    if (loadError == 0 && file.damaged()) {
-        if (m_keptDamaged.contains(path))
-            return 0;
-        if (m_reporter.MyMsgBox(m_reporter.MsgText(609) + "\r\n" + path,
-                                MsgFlags::YesNo | MsgFlags::Exclamation |
-                                    MsgFlags::DefaultButton2) != MsgAnswer::Yes) {
-            m_keptDamaged.insert(path);
-            return 0;
-        }
-        file.dropDamagedLines();
-    }
     // A file that could not be read is not replaced: saving would lose the user's own lines.
     const int error = loadError != 0 ? loadError : file.save(m_files, path);
     if (error != 0)

@@ -491,5 +491,21 @@ TEST_F(SettingsFileTest, ADamagedFileKeptOnceIsNotAskedAboutAgainAndStaysAsItWas
     EXPECT_EQ(read("grocella.ini"), damaged);
 }
 
+TEST_F(SettingsFileTest, AReplacedDamagedFileKeepsEveryWrittenKeyInItsSection) {
+    // The damaged line looks like the header of [control]; the keys must not be written under
+    // it and then lose their section when it is dropped.
+    write("grocella.ini", "[control]\r\xb6\xb6+\x17t");
+    catalogue.MarketNames = {"Corner", "Farm"};
+    edges.prompts.answers = {MsgAnswer::Yes};
+    file.WriteIni(0);
+    const std::string once = read("grocella.ini");
+    EXPECT_NE(once.find("[control]\r\nmktname1=Corner\r\n"), std::string::npos) << once;
+    catalogue.MarketNames = {"", ""};
+    file.GetIni(0);
+    EXPECT_EQ(catalogue.MarketNames, (std::array<std::string, 2>{"Corner", "Farm"}));
+    file.WriteIni(0);
+    EXPECT_EQ(read("grocella.ini"), once);
+}
+
 } // namespace
 } // namespace grocella::test
