@@ -139,8 +139,10 @@ void ProfileDocument::dropDamagedLines() {
 
 std::size_t ProfileDocument::findSection(std::string_view section) const {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        // A damaged line is no section or key of the file, however it looks: it is neither
+        // read nor written to, and a replace drops it.
         const auto name = sectionOf(m_lines[i]);
-        if (name && sameName(*name, section))
+        if (name && sameName(*name, section) && !isDamagedLine(m_lines[i]))
             return i;
     }
     return npos;
@@ -149,7 +151,7 @@ std::size_t ProfileDocument::findSection(std::string_view section) const {
 std::size_t ProfileDocument::findKey(std::size_t header, std::string_view key) const {
     for (std::size_t i = header + 1; i < m_lines.size() && !sectionOf(m_lines[i]); ++i) {
         const auto name = keyOf(m_lines[i]);
-        if (name && sameName(*name, key))
+        if (name && sameName(*name, key) && !isDamagedLine(m_lines[i]))
             return i;
     }
     return npos;

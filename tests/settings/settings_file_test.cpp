@@ -491,20 +491,28 @@ TEST_F(SettingsFileTest, ADamagedFileKeptOnceIsNotAskedAboutAgainAndStaysAsItWas
     EXPECT_EQ(read("grocella.ini"), damaged);
 }
 
-TEST_F(SettingsFileTest, AReplacedDamagedFileKeepsEveryWrittenKeyInItsSection) {
-    // The damaged line looks like the header of [control]; the keys must not be written under
-    // it and then lose their section when it is dropped.
-    write("grocella.ini", "[control]\r\xb6\xb6+\x17t");
-    catalogue.MarketNames = {"Corner", "Farm"};
-    edges.prompts.answers = {MsgAnswer::Yes};
-    file.WriteIni(0);
-    const std::string once = read("grocella.ini");
-    EXPECT_NE(once.find("[control]\r\nmktname1=Corner\r\n"), std::string::npos) << once;
-    catalogue.MarketNames = {"", ""};
-    file.GetIni(0);
-    EXPECT_EQ(catalogue.MarketNames, (std::array<std::string, 2>{"Corner", "Farm"}));
-    file.WriteIni(0);
-    EXPECT_EQ(read("grocella.ini"), once);
+TEST_F(SettingsFileTest, AReplacedDamagedFileIsWholeAndSettledAfterOneWrite) {
+    // A damaged line that looks like the header of [control], whose keys must not be written
+    // under it and then lose their section when it is dropped; and a damaged line that looks
+    // like a key, whose value (binary bytes and all) must not be read and written back.
+    for (const std::string& damaged :
+         {std::string("[control]\r\xb6\xb6+\x17t"),
+          std::string("[control]\r\nmktname1=Acm\x02[e Mkt\r\nmktname2=Farm\r\n")}) {
+        write("grocella.ini", damaged);
+        file.GetIni(0);
+        EXPECT_EQ(catalogue.MarketNames[0], "Acme Mkt") << damaged;
+        catalogue.MarketNames = {"Corner", "Farm"};
+        edges.prompts.answers = {MsgAnswer::Yes};
+        file.WriteIni(0);
+        const std::string once = read("grocella.ini");
+        catalogue.MarketNames = {"", ""};
+        edges.prompts.boxes.clear();
+        file.GetIni(0);
+        EXPECT_TRUE(edges.prompts.boxes.empty()) << "the replaced file reads as damaged";
+        EXPECT_EQ(catalogue.MarketNames, (std::array<std::string, 2>{"Corner", "Farm"}));
+        file.WriteIni(0);
+        EXPECT_EQ(read("grocella.ini"), once);
+    }
 }
 
 } // namespace
