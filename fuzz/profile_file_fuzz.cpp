@@ -7,7 +7,8 @@
 //   it was.
 //
 // Input: byte 0 picks the key written, byte 1 is the length of the value, that many bytes are
-// the value, and the rest is the file.
+// the value (without its control characters, which no value the program writes holds: a line
+// with one is a damaged line, neither read nor written to), and the rest is the file.
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "platform/cp1252.h"
 #include "platform/profile_file.h"
 
 namespace {
@@ -103,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2 || size - 2 < data[1])
         return 0;
     const Key& written = kKeys[data[0] % kKeys.size()];
-    const std::string value = fuzz::bytesOf(data + 2, data[1]);
+    std::string value = fuzz::bytesOf(data + 2, data[1]);
+    std::erase_if(value, isBinaryByte);
     const std::string bytes = fuzz::bytesOf(data + 2 + data[1], size - 2 - data[1]);
 
     ProfileDocument document(bytes);
