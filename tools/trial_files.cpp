@@ -11,45 +11,26 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "catalogue/database.h"
+#include "bench_core.h"
 #include "catalogue/db_records.h"
-#include "platform/busy_pointer.h"
-#include "platform/clock.h"
 #include "platform/file_system.h"
-#include "platform/message_library.h"
-#include "platform/prompts.h"
-#include "platform/sound.h"
-#include "platform/text_measure.h"
-#include "report/daily_log.h"
-#include "report/program_flags.h"
-#include "report/reporter.h"
-#include "report/sound_events.h"
-#include "settings/regional.h"
 #include "shopping/list_file_format.h"
 #include "shopping/pick_line.h"
 
 namespace {
 
 using namespace grocella;
-
-class SilentPrompts final : public Prompts {
-public:
-    int messageBox(const std::string&, int, const std::string&) override { return MsgAnswer::Ok; }
-    bool inputBox(const InputRequest&, std::string&) override { return false; }
-};
+using bench::BenchCore;
 
 // A catalogue loaded from its file as the program loads it, without windows.
 struct LoadedCatalogue {
-    explicit LoadedCatalogue(const std::string& file) {
-        catalogue.allocate(32767, 1000, 50);
-        state.DbFile = file;
-        state.DbLoadFile = file;
-        result = database.DbCtl(DB_LOAD);
+    explicit LoadedCatalogue(const std::string& file) : core(file, 32767, 1000) {
+        result = core.database.DbCtl(DB_LOAD);
     }
 
     // The records a write would make of the catalogue: what two equal catalogues share.
     std::vector<std::string> records() const {
+        const Catalogue& catalogue = core.catalogue;
         std::vector<std::string> all;
         for (int i = 0; i <= catalogue.LastItem; ++i)
             all.push_back(encodeItem(catalogue.Items[static_cast<std::size_t>(i)]));
@@ -62,21 +43,7 @@ struct LoadedCatalogue {
         return all;
     }
 
-    PosixFileSystem files;
-    FixedClock clock{DateTime{2026, 12, 1, 9, 0, 0, 2}};
-    SilentPrompts prompts;
-    SilentSound sound;
-    SoundEvents sounds{sound};
-    ProgramFlags flags;
-    DailyLog log{files, clock};
-    Regional regional;
-    MessageLibrary library;
-    Reporter reporter{prompts, sounds, flags, log, clock, regional, library};
-    Catalogue catalogue;
-    DbState state;
-    FixedPitchMeasure measure;
-    NoBusyPointer pointer;
-    Database database{catalogue, state, reporter, sounds, files, clock, measure, pointer};
+    BenchCore core;
     int result = 0;
 };
 

@@ -20,7 +20,7 @@ constexpr int kFontDialogFailed = 373;
 constexpr int kFontNotChanged = 374;
 
 constexpr std::array<const char*, Area::Count> kAreaTags = {
-    "Items", "Item Cmds", "Types", "Type Cmds", "Shopping List Entries", "Shopping List Cmds",
+    "Items",  "Item Cmds", "Types", "Type Cmds", "Shopping List Entries", "Shopping List Cmds",
     "Amounts"};
 
 // A size as the font dialog shows it: 12, 9.75.
@@ -79,58 +79,55 @@ template <typename Apply> void StyleCommands::forEachChosenArea(Apply&& apply) {
     }
 }
 
-void StyleCommands::colourChange(int which) {
+template <typename Pick, typename Success>
+bool StyleCommands::runChange(int which, int mode, const ChangeTexts& texts, Pick&& pick,
+                              Success&& success) {
     const Reporter& reporter = m_app.reporter;
-    std::string result = reporter.MsgText(kColourNotChanged);
-    try {
-        bool failed = true;
-        if (const int area = ChgSupport(CHG_CHOOSE, which); area >= 0) {
-            m_dialogColour = m_view.areaStyle(area).backColor;
-            const StyleDialogResult dialog = m_view.pickColour(m_dialogColour);
-            failed = dialog.outcome != StyleDialogResult::Outcome::Chosen;
-            if (dialog.outcome == StyleDialogResult::Outcome::Failed)
-                result = reporter.MsgText(kColourDialogFailed) + dialog.errorMessage + " " +
-                         std::to_string(dialog.errorNumber);
-        }
-        if (!failed) {
-            ChgSupport(CHG_COLOUR, which);
-            result = reporter.MsgText(kColourChanged);
-            m_app.sounds.SoundEvent(SoundEv::Ok);
-        } else {
-            m_app.sounds.SoundEvent(SoundEv::Cancel);
-        }
-        m_app.reporter.HINT(result);
-    } catch (const std::exception& failure) {
-        m_app.reporter.HINT(reporter.MsgText(kColourCommandFailed) + failure.what());
-    }
-}
-
-bool StyleCommands::fontChange(int which) {
-    const Reporter& reporter = m_app.reporter;
-    std::string result = reporter.MsgText(kFontNotChanged);
+    std::string result = reporter.MsgText(texts.notChanged);
     bool failed = true;
     try {
         if (const int area = ChgSupport(CHG_CHOOSE, which); area >= 0) {
-            m_dialogFont = m_view.areaStyle(area);
-            const StyleDialogResult dialog = m_view.pickFont(m_dialogFont);
+            const StyleDialogResult dialog = pick(area);
             failed = dialog.outcome != StyleDialogResult::Outcome::Chosen;
             if (dialog.outcome == StyleDialogResult::Outcome::Failed)
-                result = reporter.MsgText(kFontDialogFailed) + dialog.errorMessage + " " +
+                result = reporter.MsgText(texts.dialogFailed) + dialog.errorMessage + " " +
                          std::to_string(dialog.errorNumber);
         }
         if (!failed) {
-            ChgSupport(CHG_FONT, which);
-            result = "Font is " + m_dialogFont.fontName + reporter.MsgText(kFontSizeIs) +
-                     sizeText(m_dialogFont.fontSize);
+            ChgSupport(mode, which);
+            result = success();
             m_app.sounds.SoundEvent(SoundEv::Ok);
         } else {
             m_app.sounds.SoundEvent(SoundEv::Cancel);
         }
         m_app.reporter.HINT(result);
     } catch (const std::exception& failure) {
-        m_app.reporter.HINT(reporter.MsgText(kFontCommandFailed) + failure.what());
+        m_app.reporter.HINT(reporter.MsgText(texts.commandFailed) + failure.what());
     }
     return !failed;
+}
+
+void StyleCommands::colourChange(int which) {
+    runChange(
+        which, CHG_COLOUR, {kColourNotChanged, kColourDialogFailed, kColourCommandFailed},
+        [this](int area) {
+            m_dialogColour = m_view.areaStyle(area).backColor;
+            return m_view.pickColour(m_dialogColour);
+        },
+        [this] { return m_app.reporter.MsgText(kColourChanged); });
+}
+
+bool StyleCommands::fontChange(int which) {
+    return runChange(
+        which, CHG_FONT, {kFontNotChanged, kFontDialogFailed, kFontCommandFailed},
+        [this](int area) {
+            m_dialogFont = m_view.areaStyle(area);
+            return m_view.pickFont(m_dialogFont);
+        },
+        [this] {
+            return "Font is " + m_dialogFont.fontName + m_app.reporter.MsgText(kFontSizeIs) +
+                   sizeText(m_dialogFont.fontSize);
+        });
 }
 
 } // namespace grocella

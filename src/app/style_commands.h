@@ -68,6 +68,17 @@ public:
     static const char* areaTag(int area);
 
 private:
+    // The hints of a change command: its result when nothing changed, the prefix of a dialog
+    // that could not open, the prefix of any other failure.
+    struct ChangeTexts {
+        int notChanged;
+        int dialogFailed;
+        int commandFailed;
+    };
+    // Chooses the areas, lets pick run the dialog on the first of them and, when it chose,
+    // applies the choice (mode) with success's hint; returns true when it applied.
+    template <typename Pick, typename Success>
+    bool runChange(int which, int mode, const ChangeTexts& texts, Pick&& pick, Success&& success);
     // Runs apply for every chosen area; a failure is reported and the other areas go on.
     template <typename Apply> void forEachChosenArea(Apply&& apply);
 

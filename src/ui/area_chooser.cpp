@@ -99,10 +99,7 @@ void AreaChooser::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Centred over the main window the first time; after that it opens where it was left.
     if (!m_placed) {
-        QRect place = frameGeometry();
-        if (const QWidget* owner = parentWidget())
-            place.moveCenter(owner->window()->frameGeometry().center());
-        move(std::max(place.left(), 0), std::max(place.top(), 0));
+        centreOverMainWindow(this);
         m_placed = true;
     }
 }

@@ -86,6 +86,18 @@ std::int32_t valueFromColour(const QColor& colour) {
     return rgb.red() + 256 * rgb.green() + 65536 * rgb.blue();
 }
 
+AreaStyle styleFromFont(const QFont& font, const QColor& text) {
+    AreaStyle style;
+    style.fontName = toCp1252(font.family());
+    style.fontSize = pointSize(font);
+    style.foreColor = valueFromColour(text);
+    style.bold = font.bold();
+    style.italic = font.italic();
+    style.strikethrough = font.strikeOut();
+    style.underline = font.underline();
+    return style;
+}
+
 QFont fontFromStyle(const AreaStyle& style, QFont base) {
     const QString family = fromCp1252(style.fontName);
     if (family != base.family() && hasFamily(family))
@@ -111,21 +123,13 @@ QWidget* AreaWidgets::control(int area) const {
 
 AreaStyle AreaWidgets::style(int area) const {
     const QWidget* shown = control(area);
-    const QFont font = shown->font();
     const QPalette& palette = shown->palette();
     const bool commandBox = m_windows.at(static_cast<std::size_t>(area)) == nullptr;
-    AreaStyle style;
+    AreaStyle style = styleFromFont(
+        shown->font(), palette.color(commandBox ? QPalette::ButtonText : QPalette::Text));
     style.backColor = valueFromColour(
         area == Area::Amnts ? m_amounts->palette().color(QPalette::Window)
                             : palette.color(commandBox ? QPalette::Button : QPalette::Base));
-    style.fontName = toCp1252(font.family());
-    style.fontSize = pointSize(font);
-    style.foreColor =
-        valueFromColour(palette.color(commandBox ? QPalette::ButtonText : QPalette::Text));
-    style.bold = font.bold();
-    style.italic = font.italic();
-    style.strikethrough = font.strikeOut();
-    style.underline = font.underline();
     return style;
 }
 

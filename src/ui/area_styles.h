@@ -18,6 +18,10 @@ class AmountsWindow;
 QColor colourFromValue(std::int32_t value);
 std::int32_t valueFromColour(const QColor& colour);
 
+// The font part of an area's style (name, size, effects) and its text colour; the background
+// is left at its default.
+AreaStyle styleFromFont(const QFont& font, const QColor& text);
+
 // base with the name, size and effects of style; a name the system has no font for leaves
 // base's family.
 QFont fontFromStyle(const AreaStyle& style, QFont base);

@@ -1,8 +1,12 @@
 #include "ui/dialog_support.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
 
 #include "platform/qt/qt_text.h"
 
@@ -29,6 +33,15 @@ bool userFocusMove(const QFocusEvent* event) {
     default:
         return false;
     }
+}
+
+void centreOverMainWindow(QWidget* dialog) {
+    QRect place = dialog->frameGeometry();
+    if (const QWidget* owner = dialog->parentWidget())
+        place.moveCenter(owner->window()->frameGeometry().center());
+    else if (const QScreen* screen = dialog->screen())
+        place.moveCenter(screen->availableGeometry().center());
+    dialog->move(std::max(place.left(), 0), std::max(place.top(), 0));
 }
 
 void setTextIfChanged(QLineEdit* box, const std::string& text) {

@@ -6,6 +6,7 @@
 
 class QFocusEvent;
 class QLineEdit;
+class QWidget;
 
 namespace grocella {
 
@@ -21,6 +22,11 @@ bool userFocusMove(const QFocusEvent* event);
 // Shows text in box unless it shows it already: setting the same text again would lose the
 // selection and the cursor.
 void setTextIfChanged(QLineEdit* box, const std::string& text);
+
+// Places dialog centred over the main window that owns it (over its screen when it has no
+// owner), kept inside the desktop's top left corner. Dialogs do this on their first showing
+// and open where the user left them after that.
+void centreOverMainWindow(QWidget* dialog);
 
 // Enter on the main keyboard or the keypad.
 inline bool isEnterKey(int key) {

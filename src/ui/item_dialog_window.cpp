@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -371,12 +370,7 @@ void ItemDialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Centred over the main window the first time; after that it opens where it was left.
     if (!m_placed) {
-        QRect place = frameGeometry();
-        if (const QWidget* owner = parentWidget())
-            place.moveCenter(owner->window()->frameGeometry().center());
-        else if (const QScreen* screen = this->screen())
-            place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
+        centreOverMainWindow(this);
         m_placed = true;
     }
     followFocusRequest();

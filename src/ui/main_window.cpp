@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -84,8 +84,7 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
       m_itemsModel(new ItemsListModel(app.catalogue, app.reporter, this)),
       m_typesModel(new TypesListModel(app.catalogue, this)),
       m_listNotifier(new ShoppingListNotifier(this)),
-      m_picksModel(new PicksListModel(app.shoppingList, this)),
-      m_mdiArea(new QMdiArea),
+      m_picksModel(new PicksListModel(app.shoppingList, this)), m_mdiArea(new QMdiArea),
       m_childKeys(new ChildWindowKeys(m_mdiArea, this)),
       m_catalogueDialogs(std::make_unique<CatalogueDialogWindows>(app, help, this)) {
     registerIcons();
@@ -102,8 +101,8 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
     m_typesWindow = addChildWindow(QStringLiteral("typesWindow"), m_typesPane);
     // A types command can end the items window's pending cut or copy.
     connect(m_typesPane, &CatalogueWindow::handled, m_itemsPane, &CatalogueWindow::markChanged);
-    for (const CatalogueWindow* pane : {static_cast<CatalogueWindow*>(m_itemsPane),
-                                        static_cast<CatalogueWindow*>(m_typesPane)})
+    for (const CatalogueWindow* pane :
+         {static_cast<CatalogueWindow*>(m_itemsPane), static_cast<CatalogueWindow*>(m_typesPane)})
         connect(pane, &CatalogueWindow::resized, this,
                 [this] { m_commands->RelayoutPending = true; });
     m_shoppingWindow = new ListWindow(app, m_picksModel);
@@ -205,19 +204,17 @@ void MainWindow::followNotices() {
 
     const ShoppingListNotifier* list = m_listNotifier;
     connect(list, &ShoppingListNotifier::reset, m_picksModel, &PicksListModel::resetFromList);
-    connect(list, &ShoppingListNotifier::inserted, m_picksModel,
-            &FollowingListModel::lineInserted);
+    connect(list, &ShoppingListNotifier::inserted, m_picksModel, &FollowingListModel::lineInserted);
     connect(list, &ShoppingListNotifier::removed, m_picksModel, &FollowingListModel::lineRemoved);
-    connect(list, &ShoppingListNotifier::changed, m_picksModel,
-            &FollowingListModel::linesChanged);
+    connect(list, &ShoppingListNotifier::changed, m_picksModel, &FollowingListModel::linesChanged);
     connect(list, &ShoppingListNotifier::selected, m_shoppingWindow, &ListWindow::showSelection);
     connect(list, &ShoppingListNotifier::top, m_shoppingWindow, &ListWindow::showTop);
     connect(list, &ShoppingListNotifier::total, this, &MainWindow::totalShown);
 }
 
 void MainWindow::traceKey(QMdiSubWindow* window, const QKeyEvent& key) {
-    const char* name = window == m_typesWindow   ? "Types"
-                       : window == m_picksWindow ? "Picks"
+    const char* name = window == m_typesWindow     ? "Types"
+                       : window == m_picksWindow   ? "Picks"
                        : window == m_amountsWindow ? "Amnts"
                                                    : nullptr;
     if (!name)
@@ -547,13 +544,9 @@ StyleDialogResult MainWindow::pickFont(AreaStyle& font) {
     QColor text = colourFromValue(font.foreColor);
     if (!m_fontDialog->pick(chosen, text))
         return {};
-    font.fontName = toCp1252(chosen.family());
-    font.fontSize = chosen.pointSizeF();
-    font.foreColor = valueFromColour(text);
-    font.bold = chosen.bold();
-    font.italic = chosen.italic();
-    font.strikethrough = chosen.strikeOut();
-    font.underline = chosen.underline();
+    const std::int32_t background = font.backColor;
+    font = styleFromFont(chosen, text);
+    font.backColor = background;
     return StyleDialogResult::chosen();
 }
 

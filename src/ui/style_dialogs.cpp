@@ -11,6 +11,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "report/reporter.h"
+#include "ui/dialog_support.h"
 
 namespace grocella {
 
@@ -32,11 +33,11 @@ StyleDialogFrame::StyleDialogFrame(const Reporter& reporter, std::function<void(
                                    QWidget* parent)
     : QDialog(parent), m_help(std::move(help)), m_content(new QVBoxLayout) {
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(fromCp1252(reporter.MsgText(kOkCaption)),
-                                         QDialogButtonBox::AcceptRole);
+    QPushButton* ok =
+        buttons->addButton(fromCp1252(reporter.MsgText(kOkCaption)), QDialogButtonBox::AcceptRole);
     buttons->addButton(fromCp1252(reporter.MsgText(kCancelCaption)), QDialogButtonBox::RejectRole);
-    QPushButton* helpButton = buttons->addButton(fromCp1252(reporter.MsgText(kHelpCaption)),
-                                                 QDialogButtonBox::HelpRole);
+    QPushButton* helpButton =
+        buttons->addButton(fromCp1252(reporter.MsgText(kHelpCaption)), QDialogButtonBox::HelpRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -57,10 +58,7 @@ void StyleDialogFrame::keyPressEvent(QKeyEvent* event) {
 void StyleDialogFrame::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_placed) {
-        QRect place = frameGeometry();
-        if (const QWidget* owner = parentWidget())
-            place.moveCenter(owner->window()->frameGeometry().center());
-        move(std::max(place.left(), 0), std::max(place.top(), 0));
+        centreOverMainWindow(this);
         m_placed = true;
     }
 }
