@@ -482,6 +482,11 @@ void MainWindow::placeStartupLayout() {
 }
 
 void MainWindow::readLayout(WindowLayout& layout) {
+    // Until the start-up layout has placed the windows, their geometry and styles are Qt's
+    // defaults, not the user's: a settings write before then (the start-up fetch records its
+    // file) keeps the layout as the settings gave it.
+    if (!m_arranged)
+        return;
     for (int area = 0; area < Area::Count; ++area)
         layout.areas.at(static_cast<std::size_t>(area)) = m_areas->style(area);
     // A minimized frame has no places worth keeping: the layout stays as it was.

@@ -40,6 +40,7 @@
 #include "platform/prompts.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
+#include "shopping/pick_line.h"
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
@@ -118,13 +119,17 @@ std::string smallDatabase() {
 // The program as main builds it, with fakes at the edges and a data folder of its own.
 struct Program {
     // settings, when given, is the settings file the program starts with.
+    // list, when given, is the default list file the start-up fetches.
     explicit Program(const std::string& switches = {}, const std::string& passPhrase = {},
-                     const QByteArray& settings = {}) {
-        if (!settings.isEmpty()) {
-            QFile ini(dataDir.filePath(QStringLiteral("grocella.ini")));
-            if (!ini.open(QIODevice::WriteOnly))
-                qFatal("cannot write the test settings");
-            ini.write(settings);
+                     const QByteArray& settings = {}, const QByteArray& list = {}) {
+        for (const auto& [name, bytes] : {std::pair{QStringLiteral("grocella.ini"), settings},
+                                          std::pair{QStringLiteral("SHOPPING.SML"), list}}) {
+            if (bytes.isEmpty())
+                continue;
+            QFile file(dataDir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write the test's start-up files");
+            file.write(bytes);
         }
         QFile database(dataDir.filePath(QStringLiteral("dbase")));
         if (!database.open(QIODevice::WriteOnly))
@@ -761,6 +766,40 @@ private slots:
             // The hint line and the help are windows: without a display they are left alone.
             QCOMPARE(program.hint() == hint, displayGone);
             QCOMPARE(program.help.calls.empty(), displayGone);
+        }
+    }
+
+    void aListNotAmongTheRecentFilesLeavesTheStartUpLayoutAsTheSettingsHoldIt() {
+        // The start-up fetch records the list among the recent files, which writes the layout
+        // before the windows are placed.
+        const std::string milk = buildPickLine({"1", "Milk", "", 1, 1, 125, 2, 130});
+        const QByteArray list = "SLHDRDec222614051.36Dec222614051.36$1.25   $1.30   \r\n" +
+                                QByteArray::fromStdString(milk) + "\r\n";
+        const QByteArray placed = "[layout]\nitemsleft= 600\nitemstop= 300\nitemswidth= 3000\n"
+                                  "itemsheight= 4500\n";
+        for (const QByteArray& settings : {QByteArray(), placed}) {
+            m_program = std::make_unique<Program>("", "", settings, list);
+            QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+            const MainWindow& window = m_program->window;
+            QCOMPARE(m_program->app.shoppingList.size(), 1);
+            const QString file =
+                QString::fromLatin1(m_program->dataFiles().value(u"grocella.ini"_qs));
+            QVERIFY2(file.contains(u"SHOPPING.SML"_qs), qPrintable(file));
+            const auto* items = window.findChild<QMdiSubWindow*>(u"itemsWindow"_qs);
+            const auto* types = window.findChild<QMdiSubWindow*>(u"typesWindow"_qs);
+            if (settings.isEmpty()) {
+                QCOMPARE(types->pos(), QPoint(items->width(), 0));
+                QCOMPARE(types->height(), types->parentWidget()->height());
+            } else {
+                const auto dpiX = [&](int twips) {
+                    return qRound(twips * window.logicalDpiX() / 1440.0);
+                };
+                const auto dpiY = [&](int twips) {
+                    return qRound(twips * window.logicalDpiY() / 1440.0);
+                };
+                QCOMPARE(items->pos(), QPoint(dpiX(600), dpiY(300)));
+                QVERIFY2(file.contains(u"itemsleft= 600"_qs), qPrintable(file));
+            }
         }
     }
 
