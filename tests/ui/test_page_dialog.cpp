@@ -65,6 +65,15 @@ struct Core {
     }
 
     bool definePage() { return window->definePage(state, geometry); }
+    // The whole lines the page holds in the printer's current font, measured as the dialog
+    // measures them: how many fit depends on the font the desktop resolves as fixed-pitch.
+    int pageLines() {
+        printer.selectFont(state.currentFont);
+        printer.setFontSize(state.size.value());
+        printer.setFontBold(state.bold.value_or(false));
+        printer.setFontItalic(state.italic.value_or(false));
+        return static_cast<int>(geometry.PageHeightTw / printer.textHeightTw("0"));
+    }
     std::string message(int n) const { return app.reporter.MsgText(n); }
     std::string lastBox() const { return prompts.boxes.empty() ? "" : prompts.boxes.back().text; }
     std::string lastHint() const { return app.reporter.MsgHistory().front(); }
@@ -154,13 +163,17 @@ private slots:
 
     void marginsLeavingTooFewLinesKeepTheDialogOpen() {
         Core& core = *m_core;
-        whenShown([&core](PageDialogWindow* dialog) {
+        // Under a top margin of 30, the bottom margin that leaves 8 body lines, one fewer than
+        // a page needs; the top margin still fits over the first bottom margin of 3.
+        const int bottomMargin = core.pageLines() - 30 - 8;
+        QVERIFY2(bottomMargin > 3 && bottomMargin <= 99, QByteArray::number(bottomMargin));
+        whenShown([&core, bottomMargin](PageDialogWindow* dialog) {
             type(child<QLineEdit>(dialog, "TopBox"), QStringLiteral("30"));
             QTRY_COMPARE(child<QLineEdit>(dialog, "TopBox")->text(), QStringLiteral(" 30"));
             auto* bottom = child<QLineEdit>(dialog, "BtmBox");
             QTest::mouseClick(bottom, Qt::LeftButton);
             bottom->selectAll();
-            QTest::keyClicks(bottom, QStringLiteral("30"));
+            QTest::keyClicks(bottom, QString::number(bottomMargin));
             QTest::mouseClick(child<QPushButton>(dialog, "Cmds0"), Qt::LeftButton);
             QCOMPARE(core.lastBox(), core.message(486));
             QVERIFY(dialog->isVisible());
