@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -249,14 +252,24 @@ private slots:
     void thePrinterMeasuresInTwipsAndRefusesUnknownFonts() {
         QtPagePrinter& printer = m_core->printer;
         QVERIFY(!printer.selectFont("No Such Font"));
-        QVERIFY(printer.selectFont(m_core->state.currentFont));
+        const std::string& family = m_core->state.currentFont;
+        QVERIFY(printer.selectFont(family));
         QCOMPARE(printer.setFontSize(12), 12.0);
-        // A fixed-pitch "0" at 12 points is about 0.6 em wide: 7 points, 144 twips.
+        // An image of 1440 dots to the inch measures the same font in twips itself; the printer's
+        // other resolution rounds a little differently.
+        QImage twipSheet(1, 1, QImage::Format_RGB32);
+        twipSheet.setDotsPerMeterX(56693);
+        twipSheet.setDotsPerMeterY(56693);
+        QFont font(fromCp1252(family), 12);
+        font.setStyleStrategy(QFont::PreferMatch);
+        const QFontMetricsF inTwips(font, &twipSheet);
         const double cell = printer.textWidthTw("0");
-        QVERIFY2(cell > 100 && cell < 200, QByteArray::number(cell).constData());
+        QVERIFY2(std::abs(cell / inTwips.horizontalAdvance(QStringLiteral("0")) - 1) < 0.01,
+                 QByteArray::number(cell).constData());
         QCOMPARE(printer.textWidthTw("0000"), 4 * cell);
         const double line = printer.textHeightTw("0");
-        QVERIFY2(line > 240 && line < 400, QByteArray::number(line).constData());
+        QVERIFY2(std::abs(line / inTwips.height() - 1) < 0.01,
+                 QByteArray::number(line).constData());
     }
 
     void cancelKeepsTheValuesOfTheLastOk() {
