@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +68,15 @@ struct Core {
     }
 
     bool definePage() { return window->definePage(state, geometry); }
+    // The whole lines the page holds in the printer's current font, measured as the dialog
+    // measures them: how many fit depends on the font the desktop resolves as fixed-pitch.
+    int pageLines() {
+        printer.selectFont(state.currentFont);
+        printer.setFontSize(state.size.value());
+        printer.setFontBold(state.bold.value_or(false));
+        printer.setFontItalic(state.italic.value_or(false));
+        return static_cast<int>(geometry.PageHeightTw / printer.textHeightTw("0"));
+    }
     std::string message(int n) const { return app.reporter.MsgText(n); }
     std::string lastBox() const { return prompts.boxes.empty() ? "" : prompts.boxes.back().text; }
     std::string lastHint() const { return app.reporter.MsgHistory().front(); }
@@ -154,13 +166,17 @@ private slots:
 
     void marginsLeavingTooFewLinesKeepTheDialogOpen() {
         Core& core = *m_core;
-        whenShown([&core](PageDialogWindow* dialog) {
+        // Under a top margin of 30, the bottom margin that leaves 8 body lines, one fewer than
+        // a page needs; the top margin still fits over the first bottom margin of 3.
+        const int bottomMargin = core.pageLines() - 30 - 8;
+        QVERIFY2(bottomMargin > 3 && bottomMargin <= 99, QByteArray::number(bottomMargin));
+        whenShown([&core, bottomMargin](PageDialogWindow* dialog) {
             type(child<QLineEdit>(dialog, "TopBox"), QStringLiteral("30"));
             QTRY_COMPARE(child<QLineEdit>(dialog, "TopBox")->text(), QStringLiteral(" 30"));
             auto* bottom = child<QLineEdit>(dialog, "BtmBox");
             QTest::mouseClick(bottom, Qt::LeftButton);
             bottom->selectAll();
-            QTest::keyClicks(bottom, QStringLiteral("30"));
+            QTest::keyClicks(bottom, QString::number(bottomMargin));
             QTest::mouseClick(child<QPushButton>(dialog, "Cmds0"), Qt::LeftButton);
             QCOMPARE(core.lastBox(), core.message(486));
             QVERIFY(dialog->isVisible());
@@ -236,14 +252,24 @@ private slots:
     void thePrinterMeasuresInTwipsAndRefusesUnknownFonts() {
         QtPagePrinter& printer = m_core->printer;
         QVERIFY(!printer.selectFont("No Such Font"));
-        QVERIFY(printer.selectFont(m_core->state.currentFont));
+        const std::string& family = m_core->state.currentFont;
+        QVERIFY(printer.selectFont(family));
         QCOMPARE(printer.setFontSize(12), 12.0);
-        // A fixed-pitch "0" at 12 points is about 0.6 em wide: 7 points, 144 twips.
+        // An image of 1440 dots to the inch measures the same font in twips itself; the printer's
+        // other resolution rounds a little differently.
+        QImage twipSheet(1, 1, QImage::Format_RGB32);
+        twipSheet.setDotsPerMeterX(56693);
+        twipSheet.setDotsPerMeterY(56693);
+        QFont font(fromCp1252(family), 12);
+        font.setStyleStrategy(QFont::PreferMatch);
+        const QFontMetricsF inTwips(font, &twipSheet);
         const double cell = printer.textWidthTw("0");
-        QVERIFY2(cell > 100 && cell < 200, QByteArray::number(cell).constData());
+        QVERIFY2(std::abs(cell / inTwips.horizontalAdvance(QStringLiteral("0")) - 1) < 0.01,
+                 QByteArray::number(cell).constData());
         QCOMPARE(printer.textWidthTw("0000"), 4 * cell);
         const double line = printer.textHeightTw("0");
-        QVERIFY2(line > 240 && line < 400, QByteArray::number(line).constData());
+        QVERIFY2(std::abs(line / inTwips.height() - 1) < 0.01,
+                 QByteArray::number(line).constData());
     }
 
     void cancelKeepsTheValuesOfTheLastOk() {
