@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool
+  blackbox x11-utils x11-apps netpbm python3
   poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )

@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""Scenarios: the built program used as a person uses it, on a virtual display with a window
+manager, by keys alone. Each scenario is one function of the table at the end; it gets a fresh
+Session (a display and an empty data folder) and checks what a person would check: the files
+written, the daily log, where the windows stand, and the screen where needed.
+
+    scenarios.py --program build/ci/src/grocella --list
+    scenarios.py --program build/ci/src/grocella NAME...
+"""
+
+import argparse
+import shutil
+import struct
+import sys
+import traceback
+from pathlib import Path
+
+from desktop import Desktop, Program, ScenarioFailed, new_work_folder
+
+SOURCE = Path(__file__).resolve().parents[2]
+STARTER = SOURCE / "data" / "starter" / "dbase"
+FRAME = r"^Grocella "
+BOX = r"^Grocella$"
+RECORD = 64
+
+
+def check(condition, failure):
+    if not condition:
+        raise ScenarioFailed(failure)
+
+
+def equal(actual, expected, what):
+    check(actual == expected, f"{what}: expected {expected!r}, got {actual!r}")
+
+
+class Session:
+    """One scenario's display, data folder and program."""
+
+    def __init__(self, name, program: Path):
+        self.name = name
+        self.executable = program
+        self.work = new_work_folder(name)
+        self.data = self.work / "data"
+        shutil.copy(STARTER, self.data / "dbase")
+        self.desktop = Desktop(self.work)
+        self.program = None
+
+    def start(self, *switches):
+        self.program = Program(self.desktop, self.executable, self.data, *switches)
+        return self.program
+
+    def exit(self):
+        """F3 ends the program, which must end cleanly."""
+        equal(self.program.exit(), 0, "the exit status")
+
+    def close(self, failed):
+        if failed:
+            self.desktop.screenshot(self.work / "failure.png")
+        if self.program:
+            self.program.kill()
+        self.desktop.close()
+
+    # --- shared steps -------------------------------------------------------------------
+
+    def keys(self, *names):
+        self.desktop.keys(*names)
+
+    def type(self, text):
+        self.desktop.type(text)
+
+    def dialog(self, title):
+        """Waits for the dialog titled title to show with the keyboard in it."""
+        window = self.desktop.wait_window(title)
+        self.desktop.wait_active(title)
+        return window
+
+    def answer(self, key="Return", title=BOX):
+        """Answers the message box that shows next with key."""
+        self.dialog(title)
+        self.keys(key)
+        self.desktop.wait_no_window(title)
+
+    def back_in_frame(self):
+        self.desktop.wait_active(FRAME)
+
+    def file(self, name):
+        return (self.data / name).read_bytes()
+
+    def write(self, name, data: bytes):
+        (self.data / name).write_bytes(data)
+
+    def log_has(self, text):
+        lines = self.program.log()
+        check(any(text in line for line in lines),
+              f"the daily log has no line with {text!r}:\n" + "\n".join(lines[-15:]))
+
+
+def catalogue_records(data: bytes, kind: str):
+    """The records of one kind in a catalogue file: (description, abbreviation, numbers...)."""
+    records = []
+    for offset in range(0, len(data) - RECORD + 1, RECORD):
+        record = data[offset:offset + RECORD]
+        if record[:1] != kind.encode():
+            continue
+        description = record[1:31].decode("cp1252").rstrip()
+        abbreviation = record[31:35].decode("cp1252").rstrip()
+        numbers = struct.unpack("<5h", record[35:45])
+        records.append((description, abbreviation, *numbers))
+    return records
+
+
+def the_type(s: Session, description):
+    types = [t for t in catalogue_records(s.file("dbase"), "T") if t[0] == description]
+    equal(len(types), 1, f"types named {description} in dbase")
+    return types[0]
+
+
+def the_item(description):
+    items = [i for i in catalogue_records(STARTER.read_bytes(), "I") if i[0] == description]
+    return items[0]
+
+
+def pick_line(quantity, description, comment=""):
+    """A list file's line for a starter catalogue item, as the program writes it."""
+    _, _, aislea, aisleb, unit, price, price2 = the_item(description)
+    return (f"{quantity:<6} {description:<30} {comment:<30}{unit:02}{aislea:03}{price:06}"
+            f"{aisleb:03}{price2:06}").encode("cp1252")
+
+
+def list_entries(data: bytes):
+    """The entry lines of a list file, without the header line."""
+    lines = data.split(b"\r\n")
+    check(lines[0].startswith(b"SLHDR"), f"the list file starts with {lines[0]!r}")
+    check(lines[-1] == b"", "the list file ends with CR LF")
+    return lines[1:-1]
+
+
+def settings(s: Session, name="grocella.ini"):
+    """The settings file's values: {section: {key: value}}, names in lower case."""
+    values, section = {}, None
+    for line in s.file(name).decode("cp1252").splitlines():
+        line = line.strip()
+        if line.startswith("[") and line.endswith("]"):
+            section = values.setdefault(line[1:-1].lower(), {})
+        elif "=" in line and section is not None:
+            key, value = line.split("=", 1)
+            section[key.strip().lower()] = value.strip()
+    return values
+
+
+# --- shared steps ---------------------------------------------------------------------------
+
+def window_command(s: Session, window):
+    """Window menu entry 1..7: items, item commands, types, type commands, shopping list
+    entries, shopping list commands, amounts."""
+    s.keys("alt+w", str(window))
+
+
+def run_command(s: Session, window, entry):
+    """The entry'th command of a child window's command list, chosen by arrows and Enter."""
+    window_command(s, window)
+    s.keys(*["Down"] * entry, "Return")
+
+
+def pick(s: Session, row, quantity_row=1, comment=None):
+    """Picks the items window's row with the amounts window's quantity row (1 is 1.00):
+    Pick (Alt+P), or Comment (Alt+C) with a comment typed into its box."""
+    window_command(s, 1)
+    s.keys("ctrl+Home", *["Down"] * row)
+    window_command(s, 7)
+    s.keys("ctrl+Home", *["Down"] * quantity_row, "Return")
+    if comment is None:
+        s.keys("alt+p")
+        return
+    s.keys("alt+c")
+    s.dialog(r"^Comment")
+    s.type(comment)
+    s.keys("Return")
+    s.back_in_frame()
+
+
+def list_with(*lines: bytes):
+    header = b"SLHDRDec011208001.36Dec011208001.36$0.00   $0.00   "
+    return b"".join(line + b"\r\n" for line in (header, *lines))
+
+
+# --- the scenarios --------------------------------------------------------------------------
+
+def type_dialog_access_keys_on_every_entry(s: Session):
+    """Add two types: every access key of the type dialog goes to its own field, also on the
+    second entry after both aisle boxes were used; Enter goes on, Escape ends."""
+    s.start()
+    run_command(s, 4, 1)
+    s.answer("Return")  # "Add the new type after Produce?"
+    for description, abbreviation, aislea, aisleb in (("First Area", "FST", "11", "12"),
+                                                       ("Second Area", "SND", "21", "22")):
+        s.dialog(r"^Add Type")
+        s.keys("alt+d")
+        s.type(description)
+        s.keys("alt+b")
+        s.type(abbreviation)
+        s.keys("alt+a", "ctrl+a")
+        s.type(aislea)
+        s.keys("Tab", "ctrl+a")
+        s.type(aisleb)
+        s.keys("alt+o")
+    s.dialog(r"^Add Type")
+    s.keys("Escape")
+    s.desktop.wait_no_window(r"^Add Type")
+    s.back_in_frame()
+    s.exit()
+    equal(the_type(s, "First Area")[1:4], ("FST", 11, 12), "the first type's fields")
+    equal(the_type(s, "Second Area")[1:4], ("SND", 21, 22), "the second type's fields")
+
+
+def edit_entry(s: Session, key, text):
+    """F4, the field of the access key given the text, Ok."""
+    s.keys("F4")
+    s.dialog(r"^Edit Shopping List")
+    s.keys(key, "ctrl+a")
+    s.type(text)
+    s.keys("alt+o")
+    s.desktop.wait_no_window(r"^Edit Shopping List")
+    s.back_in_frame()
+
+
+def the_main_job_by_keyboard(s: Session):
+    """Pick with a quantity and a comment, edit in the editor twice in a row, sort, save, print
+    to file, exit, start again: the files hold what was done, and the second start shows it."""
+    s.start()
+    pick(s, 20)                             # Bread, White
+    pick(s, 1, quantity_row=3, comment="ripe")  # Bananas, 3.00
+    pick(s, 2)                              # Apples, Gala
+    # The last pick is the shopping list's selected entry.
+    edit_entry(s, "alt+m", "Granny")
+    edit_entry(s, "alt+m", "Smith")
+    s.keys("alt+e", "s")                    # Edit -> Sort the Shopping List
+    s.keys("alt+f", "s")                    # File -> Save Shopping List
+    s.keys("alt+p", "f")                    # Printing -> Print to File SHOPPING.SMF
+    s.desktop.wait_no_window(r"^Print", seconds=15)
+    s.back_in_frame()
+    s.exit()
+    expected = [pick_line("1.00", "Apples, Gala", "Smith"),
+                pick_line("3.00", "Bananas", "ripe"),
+                pick_line("1.00", "Bread, White")]
+    equal(list_entries(s.file("SHOPPING.SML")), expected, "the saved list")
+    printed = s.file("SHOPPING.SMF").decode("cp1252")
+    for text in ("Apples, Gala", "Bananas", "Bread, White", "Smith", "ripe"):
+        check(text in printed, f"the print file has no {text!r}:\n{printed}")
+    saved = s.file("SHOPPING.SML")
+    s.start()
+    s.exit()
+    equal(list_entries(s.file("SHOPPING.SML")), list_entries(saved), "the list after a second run")
+    s.log_has("1 Shopping List Entries")
+
+
+SCENARIOS = {f.__name__: f for f in (
+    type_dialog_access_keys_on_every_entry,
+    the_main_job_by_keyboard,
+)}
+
+
+def run(name, program):
+    session = Session(name, program)
+    failed = True
+    try:
+        SCENARIOS[name](session)
+        failed = False
+    finally:
+        session.close(failed)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", type=Path, required=True)
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("names", nargs="*")
+    arguments = parser.parse_args()
+    if arguments.list:
+        print(";".join(SCENARIOS))
+        return 0
+    status = 0
+    for name in arguments.names or SCENARIOS:
+        try:
+            run(name, arguments.program.resolve())
+            print(f"PASS {name}")
+        except Exception:  # every failure is reported and the next scenario still runs
+            traceback.print_exc()
+            print(f"FAIL {name}")
+            status = 1
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
