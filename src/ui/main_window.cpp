@@ -463,8 +463,12 @@ void MainWindow::placeStartupLayout() {
         return;
     }
     placeChildWindows(layout);
-    m_itemsWindow->resize(listWindowWidth(m_itemsWidth), m_itemsWindow->height());
-    m_picksWindow->resize(listWindowWidth(m_picksWidth), m_picksWindow->height());
+    // The catalogue's widths are the least the items and shopping-list windows get at start-up;
+    // a window left wider keeps its width, so that a start brings the windows back as the last
+    // run left them.
+    for (const auto& [window, twips] :
+         {std::pair{m_itemsWindow, m_itemsWidth}, std::pair{m_picksWindow, m_picksWidth}})
+        window->resize(std::max(window->width(), listWindowWidth(twips)), window->height());
     for (const auto& [window, minimized] :
          {std::pair{m_itemsWindow, layout.ItemsMin}, std::pair{m_picksWindow, layout.PicksMin},
           std::pair{m_typesWindow, layout.TypesMin}}) {

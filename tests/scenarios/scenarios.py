@@ -254,7 +254,80 @@ def the_main_job_by_keyboard(s: Session):
     s.log_has("1 Shopping List Entries")
 
 
+# A layout of the user's own: the items window narrow at the top left, the shopping list
+# beside it, the types and amounts windows below, in twips.
+OWN_LAYOUT = (b"[layout]\r\nformwidth= 13500\r\nformheight= 10500\r\nformtop= 1500\r\n"
+              b"formleft= 1800\r\nitemsvis= 0\r\nitemstop= 0\r\nitemsleft= 0\r\n"
+              b"itemsheight= 4500\r\nitemswidth= 4200\r\namntstop= 4500\r\n"
+              b"amntsleft= 9000\r\npicksvis= 0\r\npickstop= 0\r\npicksleft= 4200\r\n"
+              b"picksheight= 4500\r\npickswidth= 6000\r\ntypesvis= 0\r\ntypestop= 4500\r\n"
+              b"typesleft= 0\r\ntypesheight= 3000\r\ntypeswidth= 4200\r\nbtnbarvis=-1\r\n")
+PLACES = ("items", "picks", "types")
+
+
+def layout_of(s: Session):
+    layout = settings(s)["layout"]
+    return {key: int(float(value)) for key, value in layout.items() if not key.endswith("color")}
+
+
+def two_starts(start_files):
+    """Two starts in a row on a folder that holds the files given: the first places the
+    windows as the settings say (side by side without a layout of the user's), and the second
+    brings them back where the first left them."""
+    def scenario(s: Session):
+        for name, data in start_files.items():
+            s.write(name, data)
+        s.start()
+        frame = s.desktop.geometry(s.program.frame)
+        s.exit()
+        first = layout_of(s)
+        if "grocella.ini" in start_files:
+            for key in ("itemswidth", "picksleft", "typestop", "typesheight", "amntsleft"):
+                equal(first[key], layout_of_bytes(start_files["grocella.ini"])[key],
+                      f"{key} after the first run")
+        else:
+            equal(first["typesleft"], first["itemswidth"], "the types window's left")
+            equal(first["picksleft"], first["typesleft"] + first["typeswidth"],
+                  "the shopping list's left")
+            for place in PLACES:
+                equal(first[place + "top"], 0, f"the {place} window's top")
+                equal(first[place + "height"], first["itemsheight"], f"the {place} window's height")
+            check(first["itemsheight"] > 3000, f"the windows are {first['itemsheight']} twips high")
+        if "SHOPPING.SML" in start_files:
+            check("SHOPPING.SML" in s.file("grocella.ini").decode("cp1252"),
+                  "the list is among the recent files")
+        s.start()
+        equal(s.desktop.geometry(s.program.frame), frame, "the frame's place at the second start")
+        s.exit()
+        equal(layout_of(s), first, "the layout after the second run")
+    return scenario
+
+
+def layout_of_bytes(data: bytes):
+    layout = {}
+    for line in data.decode("cp1252").splitlines():
+        if "=" in line:
+            key, value = line.split("=", 1)
+            layout[key.strip().lower()] = int(value)
+    return layout
+
+
+A_LIST = list_with(pick_line("2.00", "Bananas"))
+two_starts_on_a_new_folder = two_starts({})
+two_starts_with_a_list_and_no_settings = two_starts({"SHOPPING.SML": A_LIST})
+two_starts_with_settings_and_no_list = two_starts({"grocella.ini": OWN_LAYOUT})
+two_starts_with_a_list_not_among_the_recent_files = two_starts(
+    {"grocella.ini": OWN_LAYOUT, "SHOPPING.SML": A_LIST})
+for name, function in list(globals().items()):
+    if name.startswith("two_starts_"):
+        function.__name__ = name
+
+
 SCENARIOS = {f.__name__: f for f in (
+    two_starts_on_a_new_folder,
+    two_starts_with_a_list_and_no_settings,
+    two_starts_with_settings_and_no_list,
+    two_starts_with_a_list_not_among_the_recent_files,
     type_dialog_access_keys_on_every_entry,
     the_main_job_by_keyboard,
 )}

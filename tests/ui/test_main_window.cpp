@@ -798,6 +798,8 @@ private slots:
                     return qRound(twips * window.logicalDpiY() / 1440.0);
                 };
                 QCOMPARE(items->pos(), QPoint(dpiX(600), dpiY(300)));
+                // Wider than the catalogue needs: the width the last run left.
+                QCOMPARE(items->width(), dpiX(3000));
                 QVERIFY2(file.contains(u"itemsleft= 600"_qs), qPrintable(file));
             }
         }
