@@ -254,6 +254,142 @@ def the_main_job_by_keyboard(s: Session):
     s.log_has("1 Shopping List Entries")
 
 
+def item_dialog_access_keys_on_every_entry(s: Session):
+    """Add two items: Alt+D, Alt+A and Alt+P go to the description and to the first market's
+    aisle and price, also on the second entry after the second market's boxes were used."""
+    s.start()
+    window_command(s, 1)
+    s.keys("ctrl+Home", "Down")  # Bananas: the new items follow it
+    run_command(s, 2, 1)         # Item Commands -> Add ...
+    for description, aislea, aisleb, price, price2 in (("Kiwis", "3", "4", "0.55", "0.65"),
+                                                       ("Mangos", "5", "6", "1.25", "1.35")):
+        s.dialog(r"^Add Item")
+        s.keys("alt+d")
+        s.type(description)
+        for key, first, second in (("alt+a", aislea, aisleb), ("alt+p", price, price2)):
+            s.keys(key, "ctrl+a")
+            s.type(first)
+            s.keys("Tab", "ctrl+a")
+            s.type(second)
+        s.keys("alt+o")
+    s.dialog(r"^Add Item")
+    s.keys("Escape")
+    s.desktop.wait_no_window(r"^Add Item")
+    s.back_in_frame()
+    s.exit()
+    items = {i[0]: i[2:4] + i[5:7] for i in catalogue_records(s.file("dbase"), "I")}
+    equal(items.get("Kiwis"), (3, 4, 55, 65), "Kiwis' aisles and prices")
+    equal(items.get("Mangos"), (5, 6, 125, 135), "Mangos' aisles and prices")
+
+
+def entry_editor_opened_again_keeps_each_field(s: Session):
+    """The editor ended with Ok and opened again: the comment typed after Alt+M, the
+    description after Alt+D, each lands in its own field."""
+    s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas")))
+    s.start()
+    window_command(s, 5)
+    edit_entry(s, "alt+m", "first")
+    edit_entry(s, "alt+m", "second")
+    edit_entry(s, "alt+d", "Bananas, ripe")
+    s.exit()
+    entry = list_entries(s.file("SHOPPING.SML"))[0].decode("cp1252")
+    equal((entry[:6].strip(), entry[7:37].strip(), entry[38:68].strip()),
+          ("2.00", "Bananas, ripe", "second"), "the entry's quantity, description and comment")
+
+
+def colour_dialog_takes_enter_and_escape(s: Session):
+    """View -> Color Change: Enter takes the colour, Escape cancels with its notice, and the
+    dialog's Cancel key reaches Cancel."""
+    s.start()
+    s.keys("alt+v", "c")
+    s.dialog(r"^Choose the Windows to Change")
+    s.keys("alt+m", "alt+o")     # AMOUNTS, Ok
+    s.dialog(r"^Background Color")
+    s.keys("Return")
+    s.desktop.wait_no_window(r"^Background Color")
+    s.back_in_frame()
+    s.log_has("Color changed.")
+    for keys in (("Escape",), ("alt+c",)):
+        s.keys("alt+v", "c")
+        s.dialog(r"^Background Color")
+        s.keys(*keys)
+        s.desktop.wait_no_window(r"^Background Color")
+        s.back_in_frame()
+    equal(sum("Color not changed." in line for line in s.program.log()), 2,
+          "the notices of the two cancels")
+    s.exit()
+
+
+def print_to_file_stops_first_when_the_file_cannot_be_made(s: Session):
+    """SHOPPING.SMF is a folder: Print to File says so before it sorts or prints, and the list
+    stays as it was."""
+    unsorted = [pick_line("1.00", "Bread, White"), pick_line("1.00", "Bananas")]
+    s.write("SHOPPING.SML", list_with(*unsorted))
+    (s.data / "SHOPPING.SMF").mkdir()
+    s.start()
+    s.keys("alt+p", "f")
+    s.answer("Return")
+    s.back_in_frame()
+    s.log_has("Printing could not begin. Error")
+    check(not any("cancel" in line.lower() for line in s.program.log()[-3:]),
+          "a print that could not begin is reported as cancelled")
+    s.exit()
+    equal(list_entries(s.file("SHOPPING.SML")), unsorted, "the list after the failed print")
+
+
+def sorting_keeps_a_line_of_another_length(s: Session):
+    """A hand-written line in the list file: Sort the Shopping List moves it, the save writes
+    its text as it was."""
+    note = b"hand-written note"
+    s.write("SHOPPING.SML", list_with(pick_line("1.00", "Bread, White"), note,
+                                      pick_line("1.00", "Bananas")))
+    s.start()
+    s.keys("alt+e", "s")
+    s.exit()
+    entries = list_entries(s.file("SHOPPING.SML"))
+    check(note in entries, f"the hand-written line is gone: {entries!r}")
+    equal(sorted(entries), sorted([note, pick_line("1.00", "Bread, White"),
+                                   pick_line("1.00", "Bananas")]), "the sorted list's lines")
+
+
+def type_dialog_counts_and_an_empty_list_at_exit(s: Session):
+    """The type dialog's result counts in the program's own form, and an exit with an empty
+    list says nothing about saving it."""
+    s.start()
+    run_command(s, 4, 1)
+    s.answer("Return")
+    s.dialog(r"^Add Type")
+    s.keys("alt+d")
+    s.type("Garden")
+    s.keys("alt+b")
+    s.type("GRD")
+    s.keys("alt+o")
+    s.dialog(r"^Add Type")
+    s.keys("Escape")
+    s.back_in_frame()
+    s.log_has("Added  1 Type")
+    s.exit()
+    check(not any("Nothing to Save" in line for line in s.program.log()),
+          "the exit of an empty list says 'Nothing to Save'")
+
+
+def leftover_temporaries_of_the_print_folder_are_cleaned(s: Session):
+    """A save killed in the print file's folder leaves its temporary file: the next start
+    removes it, and nothing else of that folder."""
+    elsewhere = s.work / "prints"
+    elsewhere.mkdir()
+    leftover = elsewhere / "list.txt.~grocella-Ab12Cd"
+    leftover.write_bytes(b"half a print")
+    mine = elsewhere / "list.txt.~notes"
+    mine.write_bytes(b"the user's own")
+    s.write("grocella.ini", b"[printer]\r\nprintfile=" + str(elsewhere / "list.txt").encode() +
+            b"\r\n")
+    s.start()
+    s.exit()
+    check(not leftover.exists(), "the print folder's leftover temporary file is still there")
+    check(mine.exists(), "a file of the user's was removed")
+
+
 # A layout of the user's own: the items window narrow at the top left, the shopping list
 # beside it, the types and amounts windows below, in twips.
 OWN_LAYOUT = (b"[layout]\r\nformwidth= 13500\r\nformheight= 10500\r\nformtop= 1500\r\n"
@@ -324,6 +460,13 @@ for name, function in list(globals().items()):
 
 
 SCENARIOS = {f.__name__: f for f in (
+    item_dialog_access_keys_on_every_entry,
+    entry_editor_opened_again_keeps_each_field,
+    colour_dialog_takes_enter_and_escape,
+    print_to_file_stops_first_when_the_file_cannot_be_made,
+    sorting_keeps_a_line_of_another_length,
+    type_dialog_counts_and_an_empty_list_at_exit,
+    leftover_temporaries_of_the_print_folder_are_cleaned,
     two_starts_on_a_new_folder,
     two_starts_with_a_list_and_no_settings,
     two_starts_with_settings_and_no_list,
