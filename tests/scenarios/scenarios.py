@@ -390,6 +390,48 @@ def leftover_temporaries_of_the_print_folder_are_cleaned(s: Session):
     check(mine.exists(), "a file of the user's was removed")
 
 
+# The dialogs a person opens from the frame by keys: how to open each, its title, and whether
+# it keeps its place between openings (the About box is centred over the frame each time).
+DIALOGS = (
+    (("alt+h", "a"), r"^About Grocella", False),
+    (("alt+p", "m"), r"^Select Market", True),
+    (("F4",), r"^Edit Shopping List", True),
+    (("alt+v", "c"), r"^Choose the Windows to Change", True),
+    (("alt+w", "7", "ctrl+Home", "Return"), r"^Other", True),
+)
+
+
+def dialogs_open_over_the_frame_and_keep_their_place(s: Session):
+    """Each dialog opens over the frame; moved and closed with Escape, it opens again where it
+    was left, and the keyboard comes back to the frame."""
+    s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas")))
+    s.start()
+    window_command(s, 5)
+    frame = s.desktop.geometry(s.program.frame)
+    for keys, title, keeps_place in DIALOGS:
+        s.keys(*keys)
+        window = s.dialog(title)
+        left, top, width, height = s.desktop.geometry(window)
+        centre = (left + width // 2, top + height // 2)
+        check(frame[0] <= centre[0] <= frame[0] + frame[2] and
+              frame[1] <= centre[1] <= frame[1] + frame[3],
+              f"{title} opened at {left},{top}, away from the frame at {frame}")
+        s.desktop.run(["xdotool", "windowmove", "--sync", window, str(left + 60), str(top + 40)])
+        moved = s.desktop.geometry(window)
+        s.keys("Escape")
+        s.desktop.wait_no_window(title)
+        s.back_in_frame()
+        s.keys(*keys)
+        window = s.dialog(title)
+        again = s.desktop.geometry(window)
+        equal(again, moved if keeps_place else (left, top, width, height),
+              f"the place of {title} opened again")
+        s.keys("Escape")
+        s.desktop.wait_no_window(title)
+        s.back_in_frame()
+    s.exit()
+
+
 # A layout of the user's own: the items window narrow at the top left, the shopping list
 # beside it, the types and amounts windows below, in twips.
 OWN_LAYOUT = (b"[layout]\r\nformwidth= 13500\r\nformheight= 10500\r\nformtop= 1500\r\n"
@@ -460,6 +502,7 @@ for name, function in list(globals().items()):
 
 
 SCENARIOS = {f.__name__: f for f in (
+    dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,
     entry_editor_opened_again_keeps_each_field,
     colour_dialog_takes_enter_and_escape,
