@@ -2,8 +2,14 @@
 
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -38,6 +44,31 @@ inline QString missedAccessKeys(const std::vector<AccessKey>& keys,
                               .arg(focused ? focused->objectName() : QStringLiteral("nothing"));
             }
     return missed;
+}
+
+// The access keys that more than one caption shown in window underlines, one line each with
+// the captions: empty when each key is its own. A label counts when it leads to a field.
+inline QString sharedAccessKeys(const QWidget* window) {
+    QMap<QString, QStringList> captions;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        QString caption;
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+            caption = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            caption = button->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            caption = frame->title();
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty())
+            captions[key.toString()] << caption;
+    }
+    QString shared;
+    for (auto key = captions.cbegin(); key != captions.cend(); ++key)
+        if (key->size() > 1)
+            shared += key.key() + QStringLiteral(": ") + key->join(QStringLiteral(", ")) + u'\n';
+    return shared;
 }
 
 } // namespace grocella::test
