@@ -47,6 +47,9 @@ bool ListEditor::EditList() {
     }
     const int selected = m_list.view().selected;
     EditCount = 0;
+    // Ok stores the fields, which asks for the quantity again, and then the editor closes: a
+    // request left from an earlier opening would pull the focus back on the first field left.
+    m_focusQtyBox = false;
     lblMktA = m_catalogue.MarketNames[0];
     lblMktB = m_catalogue.MarketNames[1];
     FormPick(FP_LOAD, static_cast<std::int16_t>(selected < 0 ? 0 : selected));

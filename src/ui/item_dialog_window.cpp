@@ -17,6 +17,7 @@
 #include "app/application.h"
 #include "platform/qt/qt_text.h"
 #include "ui/dialog_support.h"
+#include "ui/field_frame.h"
 
 namespace grocella {
 
@@ -98,15 +99,15 @@ ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
     m_outMsg = label(QStringLiteral("outMsg"));
     m_outMsg->hide();
 
-    QGroupBox* description = frame(QStringLiteral("&DESCRIPTION"));
+    QGroupBox* description = frame(QStringLiteral("&DESCRIPTION"), m_descBox);
     description->layout()->addWidget(m_descBox);
-    QGroupBox* measure = frame(QStringLiteral("&MEASURE"));
+    QGroupBox* measure = frame(QStringLiteral("&MEASURE"), m_measBox);
     measure->layout()->addWidget(m_measBox);
-    QGroupBox* record = frame(QStringLiteral("RECORD"));
+    QGroupBox* record = frame(QStringLiteral("RECORD"), nullptr);
     record->layout()->addWidget(m_statusBox);
     const auto columns = [this](const QString& caption, QLabel* first, QLabel* second,
                                 QLineEdit* left, QLineEdit* right) {
-        QGroupBox* box = frame(caption);
+        QGroupBox* box = frame(caption, left);
         auto* grid = new QGridLayout;
         grid->addWidget(first, 0, 0);
         grid->addWidget(second, 0, 1);
@@ -190,8 +191,8 @@ QLabel* ItemDialogWindow::label(const QString& name) {
     return text;
 }
 
-QGroupBox* ItemDialogWindow::frame(const QString& caption) {
-    auto* box = new QGroupBox(caption, this);
+QGroupBox* ItemDialogWindow::frame(const QString& caption, QWidget* field) {
+    auto* box = new FieldFrame(caption, field, this);
     new QVBoxLayout(box);
     return box;
 }

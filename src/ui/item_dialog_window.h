@@ -46,7 +46,8 @@ protected:
 private:
     QLineEdit* textBox(const QString& name, ItemField field, std::string ItemDialog::*text);
     QLabel* label(const QString& name);
-    QGroupBox* frame(const QString& caption);
+    // A frame whose access key focuses field.
+    QGroupBox* frame(const QString& caption, QWidget* field);
     void setColours();
     // A key on any control; true when it was handled here.
     bool dialogKey(QObject* watched, const QKeyEvent* event);

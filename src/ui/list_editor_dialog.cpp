@@ -16,6 +16,7 @@
 #include "app/application.h"
 #include "platform/qt/qt_text.h"
 #include "ui/dialog_support.h"
+#include "ui/field_frame.h"
 
 namespace grocella {
 
@@ -161,7 +162,7 @@ QLabel* ListEditorDialog::label(const QString& name) {
 }
 
 QGroupBox* ListEditorDialog::frame(const QString& caption, QWidget* field) {
-    auto* box = new QGroupBox(caption, this);
+    auto* box = new FieldFrame(caption, field, this);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(field);
     return box;

@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +23,7 @@
 #include "platform/busy_pointer.h"
 #include "platform/qt/qt_text.h"
 #include "ui/dialog_support.h"
+#include "ui/field_frame.h"
 #include "ui/page_sketch_view.h"
 
 namespace grocella {
@@ -83,7 +83,7 @@ void PageDialogWindow::buildControls() {
     auto* fontList = new QVBoxLayout;
     fontList->addWidget(m_fontBox);
     fontList->addWidget(select);
-    auto* fontsFrame = new QGroupBox(fromCp1252(texts.fontsFrame), this);
+    auto* fontsFrame = new FieldFrame(fromCp1252(texts.fontsFrame), m_fontBox, this);
     fontsFrame->setObjectName(QStringLiteral("Frame3D1"));
     fontsFrame->setLayout(fontList);
 
@@ -141,7 +141,7 @@ void PageDialogWindow::buildControls() {
     m_picSample->setFixedSize(kSampleWidth, kSampleHeight);
     auto* sample = new QVBoxLayout;
     sample->addWidget(m_picSample);
-    auto* sampleFrame = new QGroupBox(fromCp1252(texts.sampleFrame), this);
+    auto* sampleFrame = new FieldFrame(fromCp1252(texts.sampleFrame), m_picSample, this);
     sampleFrame->setObjectName(QStringLiteral("Frame3D5"));
     sampleFrame->setLayout(sample);
 
@@ -435,7 +435,8 @@ bool PageDialogWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         if (watched == m_fontBox)
             m_dialog.fontBoxFocus(false);
-        if (userFocusMove(static_cast<QFocusEvent*>(event)) && fieldOf(watched) != PageField::None) {
+        if (userFocusMove(static_cast<QFocusEvent*>(event)) &&
+            fieldOf(watched) != PageField::None) {
             // The check may show a message box; it waits until the focus change is over.
             m_pendingLeave = fieldOf(watched);
             QTimer::singleShot(0, this, [this] { settleLeave(); });

@@ -7,6 +7,7 @@
 #include <QFont>
 
 class QColorDialog;
+class QDialogButtonBox;
 class QFontDialog;
 class QLabel;
 class QVBoxLayout;
@@ -23,7 +24,9 @@ class StyleDialogFrame : public QDialog {
 
 protected:
     StyleDialogFrame(const Reporter& reporter, std::function<void()> help, QWidget* parent);
-    // The picker's place, above the buttons.
+    // Puts picker above the buttons, with stretch as its share of the height.
+    void addPicker(QWidget* picker, int stretch);
+    // The place of the picker and of what goes under it, above the buttons.
     QVBoxLayout* content() const { return m_content; }
 
     void showEvent(QShowEvent* event) override;
@@ -31,6 +34,7 @@ protected:
 
 private:
     std::function<void()> m_help;
+    QDialogButtonBox* m_buttons;
     QVBoxLayout* m_content;
     bool m_placed = false;
 };

@@ -24,6 +24,7 @@
 #include "platform/qt/qt_key_codes.h"
 #include "platform/qt/qt_text.h"
 #include "ui/dialog_support.h"
+#include "ui/field_frame.h"
 
 namespace grocella {
 
@@ -59,10 +60,10 @@ TypeDialogWindow::TypeDialogWindow(Application& app, QWidget* parent)
     record->addWidget(m_statBox);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(frame(QStringLiteral("&DESCRIPTION"), description), 0, 0, 1, 2);
-    fields->addWidget(frame(QStringLiteral("A&BBREVIATION"), abbreviation), 1, 0);
-    fields->addWidget(frame(QStringLiteral("&AISLE NUMBERS"), aisles), 1, 1);
-    fields->addWidget(frame(QStringLiteral("Record Number"), record), 2, 0, 1, 2);
+    fields->addWidget(frame(QStringLiteral("&DESCRIPTION"), description, m_descBox), 0, 0, 1, 2);
+    fields->addWidget(frame(QStringLiteral("A&BBREVIATION"), abbreviation, m_abbrevBox), 1, 0);
+    fields->addWidget(frame(QStringLiteral("&AISLE NUMBERS"), aisles, m_aisleaBox), 1, 1);
+    fields->addWidget(frame(QStringLiteral("Record Number"), record, nullptr), 2, 0, 1, 2);
 
     auto* buttons = new QVBoxLayout;
     const QString captions[] = {QStringLiteral("&Ok"), QStringLiteral("&Cancel"),
@@ -134,8 +135,8 @@ QLabel* TypeDialogWindow::label(const QString& name) {
     return text;
 }
 
-QGroupBox* TypeDialogWindow::frame(const QString& caption, QLayout* contents) {
-    auto* group = new QGroupBox(caption, this);
+QGroupBox* TypeDialogWindow::frame(const QString& caption, QLayout* contents, QWidget* field) {
+    auto* group = new FieldFrame(caption, field, this);
     group->setLayout(contents);
     return group;
 }
@@ -313,7 +314,8 @@ bool TypeDialogWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusOut:
-        if (userFocusMove(static_cast<QFocusEvent*>(event)) && fieldOf(watched) != TypeField::None) {
+        if (userFocusMove(static_cast<QFocusEvent*>(event)) &&
+            fieldOf(watched) != TypeField::None) {
             // The check may show a message box; it waits until the focus change is over.
             m_pendingLeave = fieldOf(watched);
             QTimer::singleShot(0, this, [this] { settleLeave(); });

@@ -45,7 +45,8 @@ protected:
 private:
     QLineEdit* box(const QString& name, TypeField field);
     QLabel* label(const QString& name);
-    QGroupBox* frame(const QString& caption, QLayout* contents);
+    // A frame around contents whose access key focuses field.
+    QGroupBox* frame(const QString& caption, QLayout* contents, QWidget* field);
     void buildEditMenu(const QPalette& colours);
     QLineEdit* boxOf(TypeField field) const;
     TypeField fieldOf(const QObject* watched) const;

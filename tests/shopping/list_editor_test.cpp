@@ -190,6 +190,25 @@ TEST_F(ListEditorTest, LeavingTheQuantityBoxChecksTheQuantity) {
     EXPECT_EQ(sound.played, Sounds{"wave:GrocellaExclaim"});
 }
 
+TEST_F(ListEditorTest, AReturnToTheQuantityIsAskedOnlyByTheStepOrCheckThatMadeIt) {
+    listOf(2);
+    open(0);
+    editor.nextEntry();
+    EXPECT_TRUE(editor.takeQtyBoxFocus());
+    EXPECT_TRUE(editor.ok());
+
+    // The next opening: leaving the valid quantity for the comment keeps the focus there.
+    open(1);
+    EXPECT_TRUE(editor.leaveQtyBox());
+    EXPECT_FALSE(editor.takeQtyBoxFocus());
+
+    editor.nextEntry();
+    editor.cancel();
+    open(0);
+    EXPECT_TRUE(editor.leaveQtyBox());
+    EXPECT_FALSE(editor.takeQtyBoxFocus());
+}
+
 TEST_F(ListEditorTest, AStepOrOkChecksAQuantityThatHasNotLeftItsBox) {
     listOf(2);
     open(0);

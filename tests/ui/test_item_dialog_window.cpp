@@ -26,6 +26,7 @@
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
 #include "ui/item_dialog_window.h"
+#include "ui/support/access_keys.h"
 
 using namespace grocella;
 
@@ -202,6 +203,49 @@ private slots:
         QCOMPARE(cream.aislea, std::int16_t(2));
         QCOMPARE(cream.price2, std::int16_t(350));
         QCOMPARE(cream.unit, std::int16_t(1));
+    }
+
+    void accessKeysReachTheirFieldsOnTheNextItemWhateverWasUsedBefore() {
+        Core& core = *m_core;
+        whenShown([](ItemDialogWindow* dialog) {
+            // One item with every box typed leaves the second box of each pair the last used.
+            QTest::keyClicks(focusedBox(dialog, "DescBox"), QStringLiteral("Cheese"));
+            QTest::keyClick(child<QLineEdit>(dialog, "DescBox"), Qt::Key_Tab);
+            auto* unit = child<QComboBox>(dialog, "MeasBox");
+            QTRY_VERIFY(unit->hasFocus());
+            QTest::keyClick(unit, Qt::Key_Tab);
+            for (const auto& [name, typed] : {std::pair{"AisleaBox", "2"},
+                                              {"AislebBox", "3"},
+                                              {"PriceBox", "1.5"},
+                                              {"Price2Box", "1.75"}}) {
+                QTest::keyClicks(focusedBox(dialog, name), QString::fromLatin1(typed));
+                QTest::keyClick(child<QLineEdit>(dialog, name), Qt::Key_Tab);
+            }
+            QTest::mouseClick(child<QPushButton>(dialog, "CmdBtn0"), Qt::LeftButton);
+
+            QLineEdit* desc = focusedBox(dialog, "DescBox");
+            QTest::keyClicks(desc, QStringLiteral("Yogurt"));
+            auto* aislea = child<QLineEdit>(dialog, "AisleaBox");
+            auto* price = child<QLineEdit>(dialog, "PriceBox");
+            QCOMPARE(
+                test::missedAccessKeys(
+                    {{Qt::Key_D, desc}, {Qt::Key_M, unit}, {Qt::Key_A, aislea}, {Qt::Key_P, price}},
+                    {desc, unit, aislea, child<QLineEdit>(dialog, "AislebBox"), price,
+                     child<QLineEdit>(dialog, "Price2Box")}),
+                QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            QTest::keyClicks(focusedBox(dialog, "AisleaBox"), QStringLiteral("7"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+            QTest::keyClicks(focusedBox(dialog, "PriceBox"), QStringLiteral("2.5"));
+            QTest::mouseClick(child<QPushButton>(dialog, "CmdBtn0"), Qt::LeftButton);
+        });
+        QCOMPARE(core.formItem(1, REQ_ADD), std::string("Added  2 Items"));
+        const ItemRec& yogurt = core.app.catalogue.Items[3];
+        QCOMPARE(yogurt.description.trimmed(), std::string("Yogurt"));
+        QCOMPARE(yogurt.aislea, std::int16_t(7));
+        QCOMPARE(yogurt.aisleb, std::int16_t(3));
+        QCOMPARE(yogurt.price, std::int16_t(250));
+        QCOMPARE(yogurt.price2, std::int16_t(175));
     }
 
     void pageDownStepsThroughTheTypeAndWrapsAround() {

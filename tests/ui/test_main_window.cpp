@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -14,22 +15,22 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QPrinter>
-#include <QPushButton>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTimer>
 #include <QListView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include "app/application.h"
@@ -48,6 +49,7 @@
 #include "ui/desktop_printing.h"
 #include "ui/main_menus.h"
 #include "ui/main_window.h"
+#include "ui/support/access_keys.h"
 
 using namespace grocella;
 
@@ -206,6 +208,20 @@ void whenModalShows(const QString& name, std::function<void(QWidget*)> act) {
     timer->start(10);
 }
 
+// Presses key with the focus on field of dialog; whether that ended the dialog. A dialog that
+// stays open is cancelled, so that the command waiting on it returns.
+bool keyEnds(QWidget* dialog, QWidget* field, Qt::Key key,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    field->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([field] { return field->hasFocus(); }))
+        return false;
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    if (QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 500))
+        return true;
+    qobject_cast<QDialog*>(dialog)->reject();
+    return false;
+}
+
 // The text of a PDF file, through pdftotext.
 QString pdfText(const QString& path) {
     const QString tool = QStandardPaths::findExecutable(u"pdftotext"_qs);
@@ -345,10 +361,12 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F3);
         QVERIFY(!window.isVisible());
         const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
-        const std::string expected =
-            "SLHDRDec222614051.36Dec222614051.36$6.25   $6.50   \r\n"
-            "3.00   Milk" + blanks(26) + " " + blanks(30) + "01001000125002000130\r\n"
-            "2.00   Apples" + blanks(24) + " " + blanks(30) + "01001000125002000130\r\n";
+        const std::string expected = "SLHDRDec222614051.36Dec222614051.36$6.25   $6.50   \r\n"
+                                     "3.00   Milk" +
+                                     blanks(26) + " " + blanks(30) +
+                                     "01001000125002000130\r\n"
+                                     "2.00   Apples" +
+                                     blanks(24) + " " + blanks(30) + "01001000125002000130\r\n";
         QFile list(program.dataDir.filePath(u"SHOPPING.SML"_qs));
         QVERIFY(list.open(QIODevice::ReadOnly));
         QCOMPARE(list.readAll().toStdString(), expected);
@@ -387,8 +405,8 @@ private slots:
         QTRY_VERIFY(commands->hasFocus());
         commands->setCurrentIndex(1); // Add, chosen while the list has the focus
         QCOMPARE(program.hint(), u"  Added  1 Item"_qs);
-        QCOMPARE(lines(items).mid(0, 4), (QStringList{u"***DAIRY***"_qs, u"Milk"_qs, u"Cheese"_qs,
-                                                      u"Butter"_qs}));
+        QCOMPARE(lines(items).mid(0, 4),
+                 (QStringList{u"***DAIRY***"_qs, u"Milk"_qs, u"Cheese"_qs, u"Butter"_qs}));
 
         // The file written at exit holds the new record in its place, laid out field by field.
         QApplication::setActiveWindow(&window);
@@ -436,9 +454,8 @@ private slots:
         types->showMinimized();
         window.commands().run(MenuCommand::ViewSaveLayout1);
         const QString file = QString::fromLatin1(program.dataFiles().value(u"grocell1.ini"_qs));
-        for (const QString& line :
-             {u"typesvis=-1"_qs, u"typestop= 1111"_qs, u"typesleft= 2222"_qs,
-              u"typeswidth= 3333"_qs, u"typesheight= 4444"_qs})
+        for (const QString& line : {u"typesvis=-1"_qs, u"typestop= 1111"_qs, u"typesleft= 2222"_qs,
+                                    u"typeswidth= 3333"_qs, u"typesheight= 4444"_qs})
             QVERIFY2(file.contains(line), qPrintable(file));
         const QString itemsLeft =
             u"itemsleft= "_qs + QString::number(qRound(30 * 1440.0 / window.logicalDpiX()));
@@ -455,8 +472,8 @@ private slots:
         QVERIFY(types->isMinimized());
 
         window.commands().run(MenuCommand::ViewLayoutStatus);
-        QVERIFY2(program.hint().endsWith(QString::fromStdString(
-                     program.message(320) + " 1" + program.message(321) + " 1")),
+        QVERIFY2(program.hint().endsWith(QString::fromStdString(program.message(320) + " 1" +
+                                                                program.message(321) + " 1")),
                  qPrintable(program.hint()));
     }
 
@@ -552,6 +569,78 @@ private slots:
         QVERIFY2(file.contains(u"pickscolor= 65535"_qs), qPrintable(file));
     }
 
+    void theColourDialogEndsWithEnterAndEscapeAndEachAccessKeyIsItsOwn() {
+        Program& program = *m_program;
+        MainWindow& window = program.window;
+        const auto* items = window.findChild<QListView*>(u"itemsList"_qs);
+        whenModalShows(u"IChoose"_qs, [](QWidget* chooser) {
+            chooser->findChild<QCheckBox*>(u"chkAreas0"_qs)->setChecked(true);
+            chooser->findChild<QPushButton*>(u"Cmds2"_qs)->click();
+        });
+        // A Color Change on colour ended by key on a field of the picker (its HTML box or a
+        // spin box); what went wrong, if anything.
+        enum Field { Html, Spin };
+        const auto colourChange = [&window](const QColor& colour, Field on, Qt::Key key,
+                                            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QString wrong;
+            whenModalShows(u"colourDialog"_qs, [&](QWidget* dialog) {
+                auto* picker = dialog->findChild<QColorDialog*>();
+                if (!picker->isVisible())
+                    wrong += u"the picker is hidden; "_qs;
+                wrong += test::sharedAccessKeys(dialog);
+                picker->setCurrentColor(colour);
+                QWidget* field = on == Html ? static_cast<QWidget*>(picker->findChild<QLineEdit*>())
+                                            : picker->findChild<QAbstractSpinBox*>();
+                if (!keyEnds(dialog, field, key, modifiers))
+                    wrong += u"the key left the dialog open"_qs;
+            });
+            window.commands().run(MenuCommand::ViewColorChange);
+            return wrong;
+        };
+
+        QCOMPARE(colourChange(QColor(0, 128, 255), Html, Qt::Key_Return), QString());
+        QCOMPARE(items->palette().color(QPalette::Base), QColor(0, 128, 255));
+        QVERIFY(program.hint().endsWith(QString::fromStdString(program.message(355))));
+
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers()}, {Qt::Key_C, Qt::AltModifier}}) {
+            program.app.reporter.HINT("before");
+            QCOMPARE(colourChange(QColor(64, 0, 64), Spin, key, modifiers), QString());
+            QVERIFY(program.hint().endsWith(QString::fromStdString(program.message(353))));
+            QCOMPARE(items->palette().color(QPalette::Base), QColor(0, 128, 255));
+        }
+        QCOMPARE(colourChange(QColor(64, 0, 64), Spin, Qt::Key_O, Qt::AltModifier), QString());
+        QCOMPARE(items->palette().color(QPalette::Base), QColor(64, 0, 64));
+    }
+
+    void theFontDialogEndsWithEnterAndEscapeFromItsLists() {
+        Program& program = *m_program;
+        MainWindow& window = program.window;
+        // A Font Change of the items ended by key on the picker's list of families; what went
+        // wrong, if anything.
+        const auto fontChange = [&window](Qt::Key key) {
+            QString wrong;
+            whenModalShows(u"IChoose"_qs, [](QWidget* chooser) {
+                chooser->findChild<QCheckBox*>(u"chkAreas0"_qs)->setChecked(true);
+                chooser->findChild<QPushButton*>(u"Cmds2"_qs)->click();
+            });
+            whenModalShows(u"fontDialog"_qs, [&](QWidget* dialog) {
+                auto* picker = dialog->findChild<QFontDialog*>();
+                if (!picker->isVisible())
+                    wrong += u"the picker is hidden; "_qs;
+                wrong += test::sharedAccessKeys(dialog);
+                if (!keyEnds(dialog, picker->findChild<QListView*>(), key))
+                    wrong += u"the key left the dialog open"_qs;
+            });
+            window.commands().run(MenuCommand::ViewFontChangeAfterChoosing);
+            return wrong;
+        };
+        QCOMPARE(fontChange(Qt::Key_Escape), QString());
+        QVERIFY(program.hint().endsWith(QString::fromStdString(program.message(374))));
+        QCOMPARE(fontChange(Qt::Key_Return), QString());
+        QVERIFY(program.hint().contains(QString::fromStdString(program.message(317))));
+    }
+
     void aFontForTheAmountsLeavesPickAndCommentAsTheyWere() {
         MainWindow& window = m_program->window;
         const auto* amounts = window.findChild<QWidget*>(u"amountsPane"_qs);
@@ -576,9 +665,9 @@ private slots:
         }
         for (const char16_t* name : {u"pickButton", u"commentButton"})
             QCOMPARE(amounts->findChild<QWidget*>(QString::fromUtf16(name))->font(), buttonFont);
-        QVERIFY2(m_program->hint().endsWith(QString::fromStdString(m_program->message(317)) +
-                                            u"17"_qs),
-                 qPrintable(m_program->hint()));
+        QVERIFY2(
+            m_program->hint().endsWith(QString::fromStdString(m_program->message(317)) + u"17"_qs),
+            qPrintable(m_program->hint()));
         QVERIFY(window.commands().RelayoutPending);
     }
 
@@ -760,8 +849,9 @@ private slots:
             QVERIFY(program.hasFile(u"SHOPPING.SML"_qs));
             const QString settings =
                 QString::fromLatin1(program.dataFiles().value(u"grocella.ini"_qs));
-            const QString left = u"picksleft= "_qs +
-                                 QString::number(qRound(45 * 1440.0 / program.window.logicalDpiX()));
+            const QString left =
+                u"picksleft= "_qs +
+                QString::number(qRound(45 * 1440.0 / program.window.logicalDpiX()));
             QVERIFY2(settings.contains(left), qPrintable(settings));
             // The hint line and the help are windows: without a display they are left alone.
             QCOMPARE(program.hint() == hint, displayGone);
@@ -984,11 +1074,11 @@ private slots:
         QVERIFY(QFile::exists(pdf));
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(u"SHOPPING LIST"_qs), qPrintable(text));
-        for (const QString& word : {u"Corner Store"_qs, u"Milk"_qs, u"Butter"_qs, u"Apples"_qs,
-                                    u"3 Items ***"_qs})
+        for (const QString& word :
+             {u"Corner Store"_qs, u"Milk"_qs, u"Butter"_qs, u"Apples"_qs, u"3 Items ***"_qs})
             QVERIFY2(text.contains(word), qPrintable(word + u" missing in\n"_qs + text));
-        QCOMPARE(program.hint(), QString::fromStdString("  " + program.message(396) +
-                                                        program.message(406)));
+        QCOMPARE(program.hint(),
+                 QString::fromStdString("  " + program.message(396) + program.message(406)));
         const std::vector<std::string> history = program.app.reporter.MsgHistory();
         QVERIFY(std::find(history.begin(), history.end(),
                           "Printing to the PDF file " + pdf.toStdString()) != history.end());
@@ -1021,8 +1111,8 @@ private slots:
         QTimer::singleShot(0, &program.window, [&program, &progressShown] {
             auto* window = program.window.findChild<QDialog*>(u"printProgress"_qs);
             // Nothing else takes input while the run serves events for the button.
-            progressShown = window && window->isVisible() &&
-                            QApplication::activeModalWidget() == window;
+            progressShown =
+                window && window->isVisible() && QApplication::activeModalWidget() == window;
             if (progressShown)
                 QTest::mouseClick(window->findChild<QPushButton*>(u"printCancelButton"_qs),
                                   Qt::LeftButton);
@@ -1032,8 +1122,8 @@ private slots:
 
         QVERIFY(progressShown);
         QVERIFY(!program.window.findChild<QDialog*>(u"printProgress"_qs)->isVisible());
-        QCOMPARE(program.hint(), QString::fromStdString("  " + program.message(396) +
-                                                        program.message(408)));
+        QCOMPARE(program.hint(),
+                 QString::fromStdString("  " + program.message(396) + program.message(408)));
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(u"Printing Canceled"_qs), qPrintable(text));
         QVERIFY(!text.contains(u"***"_qs));

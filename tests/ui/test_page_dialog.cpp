@@ -297,6 +297,23 @@ private slots:
         QVERIFY(core.app.settings.PrtTop != 7);
     }
 
+    void theFontsFrameKeyGoesToTheFontListAfterTheSelectButtonWasUsed() {
+        Core& core = *m_core;
+        QSet<QString> reached;
+        whenShown([&reached](PageDialogWindow* dialog) {
+            auto* select = child<QPushButton>(dialog, "CmdSel");
+            select->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(select->hasFocus());
+            // "Comment &Alone" shares the key: the two presses reach the two controls by turns.
+            for (int press = 0; press < 2; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+                reached << QApplication::focusWidget()->objectName();
+            }
+        });
+        QVERIFY(core.definePage());
+        QCOMPARE(reached, (QSet<QString>{QStringLiteral("FontBox"), QStringLiteral("chkCmnt")}));
+    }
+
 private:
     std::unique_ptr<Core> m_core;
 };

@@ -173,6 +173,35 @@ private slots:
         QCOMPARE(core.app.shoppingList.TotalMkt1, Amount(3 * 12500 + 2 * 12500 + 12500));
     }
 
+    void aSecondOpeningTakesTheCommentTypedAfterAltM() {
+        Core& core = *m_core;
+        core.listOf({{"1.00", "Milk"}, {"2.00", "Bread"}});
+        ListEditorDialog dialog(core.app);
+        const auto commentWithAltM = [&core, &dialog](const QString& comment) {
+            whenEditorShown([comment](ListEditorDialog* editor) {
+                auto* qty = child<QLineEdit>(editor, "QtyBox");
+                QTRY_VERIFY(qty->hasFocus());
+                QTest::keyClick(qty, Qt::Key_M, Qt::AltModifier);
+                auto* cmt = child<QLineEdit>(editor, "CmtBox");
+                QTRY_VERIFY(cmt->hasFocus());
+                // The check of the quantity left runs once the focus change is over.
+                QTest::qWait(20);
+                QTest::keyClicks(QApplication::focusWidget(), comment);
+                QTest::mouseClick(child<QPushButton>(editor, "CmdBtn0"), Qt::LeftButton);
+                QVERIFY(!editor->isVisible());
+            });
+            QVERIFY(core.app.listEditor.EditList());
+            dialog.showEditor();
+        };
+        commentWithAltM(QStringLiteral("skim"));
+        commentWithAltM(QStringLiteral("low fat"));
+
+        QCOMPARE(core.prompts.boxes.size(), std::size_t(0));
+        QCOMPARE(core.field(0, PickField::Quantity), std::string("1.00"));
+        QCOMPARE(core.field(0, PickField::Comment), std::string("low fat"));
+        QCOMPARE(core.lastHint(), std::string("Editing ended after 1 changes"));
+    }
+
     void aRefusedQuantityComesBackWithTheFocus() {
         Core& core = *m_core;
         core.listOf({{"1.00", "Milk"}, {"2.00", "Bread"}});

@@ -25,6 +25,7 @@
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
+#include "ui/support/access_keys.h"
 #include "ui/type_dialog_window.h"
 
 using namespace grocella;
@@ -143,6 +144,46 @@ private slots:
         const TypeRec& deli = core.app.catalogue.Types[3];
         QCOMPARE(std::string(deli.abbreviation.raw()), std::string("DELI"));
         QCOMPARE(deli.aisleb, std::int16_t{20});
+    }
+
+    void accessKeysReachTheirFieldsOnTheNextTypeWhateverWasUsedBefore() {
+        Core& core = *m_core;
+        whenShown([](TypeDialogWindow* dialog) {
+            auto* desc = child<QLineEdit>(dialog, "DescBox");
+            auto* abbrev = child<QLineEdit>(dialog, "AbbrevBox");
+            auto* aislea = child<QLineEdit>(dialog, "AisleaBox");
+            auto* aisleb = child<QLineEdit>(dialog, "AislebBox");
+            // One type with both aisles typed leaves the second aisle box the last one used.
+            QTRY_VERIFY(focusedAndSelected(desc));
+            QTest::keyClicks(desc, QStringLiteral("Frozen"));
+            QTest::keyClick(desc, Qt::Key_Tab);
+            QTRY_VERIFY(focusedAndSelected(abbrev));
+            QTest::keyClick(abbrev, Qt::Key_Tab);
+            QTRY_VERIFY(focusedAndSelected(aislea));
+            QTest::keyClicks(aislea, QStringLiteral("20"));
+            QTest::keyClick(aislea, Qt::Key_Tab);
+            QTRY_VERIFY(focusedAndSelected(aisleb));
+            QTest::keyClicks(aisleb, QStringLiteral("21"));
+            QTest::keyClick(aisleb, Qt::Key_Tab);
+            QTest::mouseClick(child<QPushButton>(dialog, "CmdBtn0"), Qt::LeftButton);
+            QTRY_VERIFY(focusedAndSelected(desc));
+
+            QTest::keyClicks(desc, QStringLiteral("Deli"));
+            QCOMPARE(test::missedAccessKeys(
+                         {{Qt::Key_D, desc}, {Qt::Key_B, abbrev}, {Qt::Key_A, aislea}},
+                         {desc, abbrev, aislea, aisleb}),
+                     QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            QTRY_VERIFY(focusedAndSelected(aislea));
+            QTest::keyClicks(aislea, QStringLiteral("7"));
+            QTest::mouseClick(child<QPushButton>(dialog, "CmdBtn0"), Qt::LeftButton);
+        });
+        QCOMPARE(core.formType(1, REQ_ADD), std::string("Added 2 Types"));
+        const TypeRec& deli = core.app.catalogue.Types[3];
+        QCOMPARE(deli.description.trimmed(), std::string("Deli"));
+        QCOMPARE(deli.aislea, std::int16_t{7});
+        // The blank second aisle took the first one's "10" of a new type when the keys left it.
+        QCOMPARE(deli.aisleb, std::int16_t{10});
     }
 
     void changeModeStepsWithPageDownAndWraps() {
