@@ -72,8 +72,9 @@ QString InputDialog::text() const {
 
 void InputDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
+    if (const QScreen* screen = this->screen(); screen && !m_placed)
         move(screen->availableGeometry().center() - rect().center());
+    m_placed = true;
     m_input->setFocus(Qt::OtherFocusReason);
 }
 

@@ -11,7 +11,8 @@ namespace grocella {
 
 // The input box: a framed prompt over one line of text, with OK and Cancel. The offered text
 // is selected whenever the line gets the focus, so typing replaces it. Closing the box from
-// its frame counts as Cancel.
+// its frame counts as Cancel. It opens centred on the screen; shown again, it keeps the place
+// the user left it at.
 class InputDialog final : public QDialog {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ private:
     QLineEdit* m_input;
     QPushButton* m_ok;
     QPushButton* m_cancel;
+    bool m_placed = false;
 };
 
 } // namespace grocella

@@ -9,6 +9,7 @@ written, the daily log, where the windows stand, and the screen where needed.
 """
 
 import argparse
+import datetime
 import shutil
 import struct
 import sys
@@ -236,6 +237,9 @@ def the_main_job_by_keyboard(s: Session):
     edit_entry(s, "alt+m", "Smith")
     s.keys("alt+e", "s")                    # Edit -> Sort the Shopping List
     s.keys("alt+f", "s")                    # File -> Save Shopping List
+    # Alt+P is Pick while the amounts window is active: the Printing menu is reached from
+    # another window.
+    window_command(s, 5)
     s.keys("alt+p", "f")                    # Printing -> Print to File SHOPPING.SMF
     s.desktop.wait_no_window(r"^Print", seconds=15)
     s.back_in_frame()
@@ -244,14 +248,24 @@ def the_main_job_by_keyboard(s: Session):
                 pick_line("3.00", "Bananas", "ripe"),
                 pick_line("1.00", "Bread, White")]
     equal(list_entries(s.file("SHOPPING.SML")), expected, "the saved list")
-    printed = s.file("SHOPPING.SMF").decode("cp1252")
-    for text in ("Apples, Gala", "Bananas", "Bread, White", "Smith", "ripe"):
-        check(text in printed, f"the print file has no {text!r}:\n{printed}")
+    today = datetime.date.today()
+    printed = [f"    SHOPPING LIST {today:%A}, {today.day} {today:%B %Y}     Page  1 ",
+               "              Acme Mkt", " ",
+               "    Aisle 001",
+               "        " + "Apples, Gala".ljust(30), "            1.00   lb                   Smith",
+               "        " + "Bananas".ljust(30), "            3.00   lb                   ripe",
+               " ",
+               "    Aisle 002",
+               "        " + "Bread, White".ljust(30), "            1.00   loaf                 ",
+               " ",
+               "    ***  3 Items ***"]
+    equal(s.file("SHOPPING.SMF").decode("cp1252").split("\r\n"), printed + [""],
+          "the print file's lines")
     saved = s.file("SHOPPING.SML")
     s.start()
     s.exit()
     equal(list_entries(s.file("SHOPPING.SML")), list_entries(saved), "the list after a second run")
-    s.log_has("1 Shopping List Entries")
+    s.log_has("Fetched SL")
 
 
 def item_dialog_access_keys_on_every_entry(s: Session):
@@ -397,7 +411,8 @@ DIALOGS = (
     (("alt+p", "m"), r"^Select Market", True),
     (("F4",), r"^Edit Shopping List", True),
     (("alt+v", "c"), r"^Choose the Windows to Change", True),
-    (("alt+w", "7", "ctrl+Home", "Return"), r"^Other", True),
+    (("alt+w", "7", "ctrl+Home", "Return"), r"^Request for Input", True),
+    (("ctrl+f",), r"^Find Item", True),
 )
 
 

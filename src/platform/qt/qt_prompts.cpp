@@ -1,6 +1,7 @@
 #include "platform/qt/qt_prompts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QMessageBox>
 #include <QScreen>
@@ -100,7 +101,13 @@ int QtPrompts::messageBox(const std::string& text, int flags, const std::string&
 }
 
 bool QtPrompts::inputBox(const InputRequest& request, std::string& text) {
-    InputDialog dialog(m_parent);
+    // Before the main window exists a box of its own serves, as there is no owner to keep one.
+    std::optional<InputDialog> unowned;
+    if (!m_parent)
+        unowned.emplace();
+    else if (!m_inputBox)
+        m_inputBox = new InputDialog(m_parent);
+    InputDialog& dialog = m_parent ? *m_inputBox : *unowned;
     dialog.setWindowTitle(boxText(request.caption));
     dialog.setPrompt(boxText(request.prompt));
     dialog.setButtonTexts(boxText(request.okText), boxText(request.cancelText));

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include <QPointer>
+
 #include "platform/prompts.h"
 
 class QWidget;
 
 namespace grocella {
+
+class InputDialog;
 
 // Message boxes over QMessageBox and the program's own input box. Texts arrive and leave in
 // the Windows character set.
@@ -21,6 +25,9 @@ public:
 
 private:
     QWidget* m_parent = nullptr;
+    // Made once over the parent, which owns it, and afterwards only shown and hidden, so that
+    // it opens again where the user left it.
+    QPointer<InputDialog> m_inputBox;
 };
 
 } // namespace grocella
