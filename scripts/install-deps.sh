@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool
-  blackbox x11-utils x11-apps netpbm python3
+  blackbox x11-utils x11-apps netpbm python3 dbus-daemon at-spi2-core python3-pyatspi
   poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )

@@ -26,10 +26,12 @@ class ScenarioFailed(AssertionError):
 
 
 class Desktop:
-    """Xvfb on a free display with blackbox managing its windows."""
+    """Xvfb on a free display with blackbox managing its windows; with accessible, also a
+    session bus with the accessibility service, through which a screen reader works."""
 
-    def __init__(self, work: Path):
+    def __init__(self, work: Path, accessible=False):
         self.work = work
+        self.services = []
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
@@ -46,9 +48,26 @@ class Desktop:
             ["blackbox", "-display", self.display, "-rc", os.devnull],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait(self._manager_running, 10, "the window manager did not start")
+        if accessible:
+            self._start_accessibility()
+
+    def _start_accessibility(self):
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.services.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.services.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+    def accessible(self, *arguments):
+        """Runs accessible.py on this display's accessibility service; its output."""
+        return self.run(["/usr/bin/python3", str(Path(__file__).with_name("accessible.py")),
+                         *arguments])
 
     def close(self):
-        for process in (self.manager, self.server):
+        for process in (*self.services, self.manager, self.server):
             if process.poll() is None:
                 process.terminate()
                 try:

@@ -37,13 +37,13 @@ def equal(actual, expected, what):
 class Session:
     """One scenario's display, data folder and program."""
 
-    def __init__(self, name, program: Path):
+    def __init__(self, name, program: Path, accessible=False):
         self.name = name
         self.executable = program
         self.work = new_work_folder(name)
         self.data = self.work / "data"
         shutil.copy(STARTER, self.data / "dbase")
-        self.desktop = Desktop(self.work)
+        self.desktop = Desktop(self.work, accessible)
         self.program = None
 
     def start(self, *switches):
@@ -447,6 +447,22 @@ def dialogs_open_over_the_frame_and_keep_their_place(s: Session):
     s.exit()
 
 
+def gated_commands_do_not_run_without_the_pass_phrase(s: Session):
+    """Without the pass phrase the Development menu is hidden; a screen reader still lists its
+    commands, and pressing them there must do nothing to the catalogue."""
+    s.start()
+    before = s.file("dbase")
+    for command in ("Clear Items,etc.", "Create New Database"):
+        equal(s.desktop.accessible("press", command).strip(), "disabled",
+              f"the state of {command!r}")
+        s.back_in_frame()
+    s.exit()
+    equal(s.file("dbase"), before, "the catalogue after the hidden commands were pressed")
+
+
+gated_commands_do_not_run_without_the_pass_phrase.accessible = True
+
+
 # A layout of the user's own: the items window narrow at the top left, the shopping list
 # beside it, the types and amounts windows below, in twips.
 OWN_LAYOUT = (b"[layout]\r\nformwidth= 13500\r\nformheight= 10500\r\nformtop= 1500\r\n"
@@ -517,6 +533,7 @@ for name, function in list(globals().items()):
 
 
 SCENARIOS = {f.__name__: f for f in (
+    gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,
     entry_editor_opened_again_keeps_each_field,
@@ -535,7 +552,7 @@ SCENARIOS = {f.__name__: f for f in (
 
 
 def run(name, program):
-    session = Session(name, program)
+    session = Session(name, program, getattr(SCENARIOS[name], "accessible", False))
     failed = True
     try:
         SCENARIOS[name](session)

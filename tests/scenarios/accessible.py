@@ -1,0 +1,56 @@
+#!/usr/bin/python3
+"""What a screen reader sees of the running program and does to it, through the desktop's
+accessibility service (AT-SPI). Run with Debian's own python3, which has pyatspi.
+
+    accessible.py press "Menu item name"   prints "enabled" or "disabled", then presses it
+"""
+
+import sys
+
+import pyatspi
+
+
+def program():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application and application.name == "Grocella":
+            return application
+    sys.exit("the program is not on the accessibility bus")
+
+
+def find(node, role, name):
+    """The first object of the role and name under node, hidden menus included."""
+    if node.getRoleName() == role and node.name == name:
+        return node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        # The catalogue's list items are many and hold no menus.
+        if child is None or child.getRoleName() in ("list", "list item"):
+            continue
+        found = find(child, role, name)
+        if found:
+            return found
+    return None
+
+
+def press(name):
+    item = find(program(), "menu item", name)
+    if item is None:
+        sys.exit(f"no menu item {name!r}")
+    enabled = item.getState().contains(pyatspi.STATE_ENABLED)
+    print("enabled" if enabled else "disabled", flush=True)
+    action = item.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) in ("press", "click", "Press", "Click"):
+            action.doAction(index)
+            return
+    if action.nActions:
+        action.doAction(0)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "press":
+        press(sys.argv[2])
+    else:
+        sys.exit(__doc__)
