@@ -3,6 +3,8 @@
 accessibility service (AT-SPI). Run with Debian's own python3, which has pyatspi.
 
     accessible.py press "Menu item name"   prints "enabled" or "disabled", then presses it
+    accessible.py focused                  prints the role and name of what has the focus
+    accessible.py texts                    prints the labels of the active window, a line each
 """
 
 import sys
@@ -49,8 +51,38 @@ def press(name):
         action.doAction(0)
 
 
+def objects(node, wanted):
+    """The objects under node, in the tree's order, that wanted(object, state) accepts."""
+    if wanted(node, node.getState()):
+        yield node
+    # The catalogue's lists hold thousands of items and the menus none of the dialogs' fields.
+    if node.getRoleName() in ("list", "menu bar"):
+        return
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from objects(child, wanted)
+
+
+def focused():
+    for node in objects(program(), lambda n, s: s.contains(pyatspi.STATE_FOCUSED)):
+        print(f"{node.getRoleName()}: {node.name}")
+        return
+
+
+def texts():
+    active = next(objects(program(), lambda n, s: s.contains(pyatspi.STATE_ACTIVE) and
+                          n.getRoleName() in ("dialog", "frame", "alert")), None)
+    if active is None:
+        sys.exit("no active window")
+    for node in objects(active, lambda n, s: n.getRoleName() == "label"):
+        print(node.name)
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "press":
         press(sys.argv[2])
+    elif len(sys.argv) == 2 and sys.argv[1] in ("focused", "texts"):
+        globals()[sys.argv[1]]()
     else:
         sys.exit(__doc__)

@@ -404,6 +404,45 @@ def leftover_temporaries_of_the_print_folder_are_cleaned(s: Session):
     check(mine.exists(), "a file of the user's was removed")
 
 
+# Dialogs with the access keys of their fields and what each must reach, as the accessibility
+# service names it: how to open the dialog, its title, the keys, and how to close it.
+ACCESS_KEYS = (
+    (("alt+p", "m"), r"^Select Market",
+     {"alt+m": "list:", "alt+e": "text: Edit the name:"}, "Escape"),
+    (("F4",), r"^Edit Shopping List",
+     {"alt+q": "text: Quantity", "alt+d": "text: Description", "alt+m": "text: Comments"},
+     "Escape"),
+    (("alt+p", "d"), r"^Define Page",
+     {"alt+p": "text: Point Size", "alt+t": "text: Top Margin", "alt+m": "text: Bottom Margin",
+      "alt+e": "text: Left Margin", "alt+r": "text: Right Margin", "alt+b": "check box: Bold",
+      "alt+i": "check box: Italic", "alt+u": "check box: Show Unit Price"}, "alt+o"),
+)
+
+
+def access_keys_reach_their_fields_from_any_field(s: Session):
+    """In each dialog every field's access key reaches that field, whichever field was used
+    before: the keys are pressed in their order, backwards, and in their order from the middle."""
+    s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas")))
+    s.start()
+    window_command(s, 5)
+    for opening, title, targets, closing in ACCESS_KEYS:
+        s.keys(*opening)
+        s.dialog(title)
+        keys = list(targets)
+        half = len(keys) // 2
+        sequence = keys + keys[::-1] + keys[half:] + keys[:half]
+        for key in sequence:
+            s.keys(key)
+            equal(s.desktop.accessible("focused").strip(), targets[key], f"{key} in {title}")
+        s.keys(closing)
+        s.desktop.wait_no_window(title)
+        s.back_in_frame()
+    s.exit()
+
+
+access_keys_reach_their_fields_from_any_field.accessible = True
+
+
 # The dialogs a person opens from the frame by keys: how to open each, its title, and whether
 # it keeps its place between openings (the About box is centred over the frame each time).
 DIALOGS = (
@@ -533,6 +572,7 @@ for name, function in list(globals().items()):
 
 
 SCENARIOS = {f.__name__: f for f in (
+    access_keys_reach_their_fields_from_any_field,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,
