@@ -404,6 +404,24 @@ def leftover_temporaries_of_the_print_folder_are_cleaned(s: Session):
     check(mine.exists(), "a file of the user's was removed")
 
 
+def a_move_in_a_full_catalogue(s: Session):
+    """With no room left for an item, Move and Enter on another line still move the item: a
+    move takes no room."""
+    s.write("grocella.ini", b"[init]\r\nmaxitems=256\r\n")
+    s.start()
+    s.log_has("Room left for types/items/units: 78/ 0/")
+    window_command(s, 1)
+    s.keys("ctrl+Home", "Down")      # Bananas
+    run_command(s, 2, 5)             # Item Commands -> Move
+    window_command(s, 1)
+    s.keys("Down", "Down", "Down", "Return")  # after Lemons
+    s.back_in_frame()
+    s.exit()
+    produce = [i[0] for i in catalogue_records(s.file("dbase"), "I")][:5]
+    equal(produce, ["Apples, Gala", "Oranges, Navel", "Lemons", "Bananas", "Limes"],
+          "the first items after the move")
+
+
 # Dialogs with the access keys of their fields and what each must reach, as the accessibility
 # service names it: how to open the dialog, its title, the keys, and how to close it.
 ACCESS_KEYS = (
@@ -572,6 +590,7 @@ for name, function in list(globals().items()):
 
 
 SCENARIOS = {f.__name__: f for f in (
+    a_move_in_a_full_catalogue,
     access_keys_reach_their_fields_from_any_field,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
