@@ -236,10 +236,11 @@ std::string TypeDialog::status(int number, int count) const {
 void TypeDialog::cancel() {
     const std::int16_t count = m_maintenance.DlgCount;
     const std::string word = count == 1 ? " Type" : m_reporter.MsgText(83);
+    // The count in its leading-space form after the word's own space: "Added  3 Types".
     if (m_maintenance.DlgMode == MI_ADD)
-        outMsg = count == 0 ? "No Adds Made" : "Added" + leadingSpace(count) + word;
+        outMsg = count == 0 ? "No Adds Made" : "Added " + leadingSpace(count) + word;
     else
-        outMsg = count == 0 ? "No Changes Made" : "Processed" + leadingSpace(count) + word;
+        outMsg = count == 0 ? "No Changes Made" : "Processed " + leadingSpace(count) + word;
     m_closed = true;
 }
 

@@ -74,7 +74,7 @@ TEST_F(TypeDialogTest, AddsEachNewTypeAfterTheOneAddedBefore) {
             EXPECT_EQ(dialog.takeFocusRequest(), TypeField::DescBox);
         }
     });
-    EXPECT_EQ(message, "Added 3m83");
+    EXPECT_EQ(message, "Added  3m83");
     EXPECT_EQ(typeNames(), "Dairy,Produce,Frozen,Deli,Drinks,Bakery");
     EXPECT_EQ(statuses, (std::vector<std::string>{"Type 4 of 5", "Type 5 of 6", "Type 6 of 7"}));
     EXPECT_EQ(typeAt(3).abbreviation.raw(), "DELI");
@@ -244,7 +244,7 @@ TEST_F(TypeDialogTest, ChangeModeSavesAndStepsOverAllTypes) {
             EXPECT_EQ(dialog.AisleaBox, std::to_string(typeAt(c.to).aislea));
             EXPECT_EQ(dialog.StatBox, "Type" + leadingSpace(c.to + 1) + " of 3");
         });
-        EXPECT_EQ(message, "Processed 1 Type");
+        EXPECT_EQ(message, "Processed  1 Type");
         EXPECT_EQ(typeAt(c.from).description.trimmed(), "Changed");
         EXPECT_EQ(typeAt(c.from).abbreviation.raw(), "CHG ");
         EXPECT_EQ(itemsWindowLine(catalogue, typeAt(c.from).first - 1, "", ""), "***CHANGED***");
@@ -264,7 +264,7 @@ TEST_F(TypeDialogTest, ChangeModeWithOneTypeStaysOnIt) {
             EXPECT_EQ(dialog.StatBox, "Type 1 of 1");
         }
     });
-    EXPECT_EQ(message, "Processed 2m83");
+    EXPECT_EQ(message, "Processed  2m83");
 }
 
 TEST_F(TypeDialogTest, AddingStopsWhenOneMoreTypeWouldNotFit) {
@@ -287,9 +287,9 @@ struct CancelCase {
 
 TEST_F(TypeDialogTest, CancelSummarisesWhatWasSaved) {
     const CancelCase cases[] = {
-        {MI_ADD, 0, "No Adds Made"},        {MI_ADD, 1, "Added 1 Type"},
-        {MI_ADD, 2, "Added 2m83"},          {MI_CHANGE, 0, "No Changes Made"},
-        {MI_CHANGE, 1, "Processed 1 Type"}, {MI_CHANGE, 12, "Processed 12m83"},
+        {MI_ADD, 0, "No Adds Made"},         {MI_ADD, 1, "Added  1 Type"},
+        {MI_ADD, 2, "Added  2m83"},          {MI_CHANGE, 0, "No Changes Made"},
+        {MI_CHANGE, 1, "Processed  1 Type"}, {MI_CHANGE, 12, "Processed  12m83"},
     };
     for (const CancelCase& c : cases) {
         dialog.open(TypeDialogFields{});

@@ -139,7 +139,7 @@ private slots:
             QTest::mouseClick(child<QPushButton>(dialog, "CmdBtn1"), Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
         });
-        QCOMPARE(core.formType(1, REQ_ADD), std::string("Added 3 Types"));
+        QCOMPARE(core.formType(1, REQ_ADD), std::string("Added  3 Types"));
         QCOMPARE(core.typeNames(), std::string("Dairy,Produce,Frozen,Deli,Drinks,Bakery"));
         const TypeRec& deli = core.app.catalogue.Types[3];
         QCOMPARE(std::string(deli.abbreviation.raw()), std::string("DELI"));
@@ -205,7 +205,7 @@ private slots:
             QTest::keyClick(desc, Qt::Key_Escape);
             QVERIFY(!dialog->isVisible());
         });
-        QCOMPARE(core.formType(1, REQ_CHANGE), std::string("Processed 2 Types"));
+        QCOMPARE(core.formType(1, REQ_CHANGE), std::string("Processed  2 Types"));
         QCOMPARE(core.typeNames(), std::string("Dairy,Greens,Bakery"));
     }
 
