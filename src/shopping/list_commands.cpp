@@ -105,7 +105,8 @@ void ListFiles::fetchAtStartup() {
 std::optional<std::string> ListFiles::saveAtShutdown() {
     Reporter& reporter = m_services.reporter;
     const ShoppingList& list = m_services.list;
-    if (ListFile != DefaultListFile && list.ListChanged &&
+    // An empty list is not offered: a save would refuse it with "Nothing to Save".
+    if (ListFile != DefaultListFile && list.ListChanged && list.size() > 0 &&
         reporter.MyMsgBox(reporter.MsgText(362) + "\r\n" + ListFile, MsgFlags::YesNo) ==
             MsgAnswer::Yes)
         MaintSL(SL_SAVEAS);

@@ -98,9 +98,9 @@ public:
     // The list at start-up: the default file fetched without a dialog, or a new list when that
     // fails; unchanged either way.
     void fetchAtStartup();
-    // The list at exit: a changed list with a file of its own may first be saved under its
-    // name; then it is written to the default file, an empty list as a header alone, so that
-    // the next start finds it as it was left. The default file is not written when it already
+    // The list at exit: a changed list with entries and a file of its own may first be saved
+    // under its name; then it is written to the default file, an empty list as a header alone, so
+    // that the next start finds it as it was left. The default file is not written when it already
     // holds no entries and the list is empty, and never when it is a file that did not read
     // as a list. Returns why the list could not be kept when it could not; the current file is
     // then left as it was, so the program can go on.

@@ -542,6 +542,26 @@ TEST_F(ListFilesTest, AtExitAChangedNamedListIsOfferedForItsOwnFile) {
     }
 }
 
+TEST_F(ListFilesTest, AtExitAnEmptiedNamedListIsNotOfferedAndNothingIsWritten) {
+    const std::string week = path("week.SML");
+    writeList(week, {bread});
+    listFiles.fetchAtStartup();
+    dialogs.choose(week);
+    listFiles.FileShopList(ShopListCmd::Fetch);
+    list.clear();
+    list.ListChanged = true;
+    prompts.boxes.clear();
+    prompts.answers = {MsgAnswer::Yes}; // were it asked
+
+    EXPECT_EQ(listFiles.saveAtShutdown(), std::nullopt);
+
+    // A save would refuse an empty list, so the exit neither offers one nor says so.
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_FALSE(hinted("Nothing to Save"));
+    EXPECT_EQ(splitLines(readFile(week)).size(), 2U);
+    EXPECT_FALSE(std::filesystem::exists(defaultFile()));
+}
+
 TEST_F(ListFilesTest, AtExitTheDefaultListIsSavedWithoutAQuestion) {
     startWith({milk});
 
@@ -655,8 +675,8 @@ TEST(ListFileFormat, DamageIsToldFromAHandMadeList) {
         {header + "\r\n" + entry + "\n" + "a note by hand\r\n" + entry, false},
         {header, false},
         {header + "\r\n" + entry + std::string(12, ' ') + "\r\n", false},
-        {header.substr(0, 20), true},                                   // cut in the header
-        {header + "\r\n" + entry.substr(0, 30), true},                 // cut in an entry
+        {header.substr(0, 20), true},                                     // cut in the header
+        {header + "\r\n" + entry.substr(0, 30), true},                    // cut in an entry
         {header + "\r\n" + entry + "\r\n" + std::string(64, '\0'), true}, // zero bytes
         {header + "\r\n" + "\x01\x02\x03" + "\r\n", true},
     };
