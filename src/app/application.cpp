@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/exit_save_failure.h"
 #include "app/leftover_files.h"
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
@@ -33,6 +34,12 @@ const std::vector<std::string> kSavedFiles = {
 // "Disk full (61)".
 std::string fileErrorWithNumber(int error) {
     return fileErrorText(error) + " (" + std::to_string(error) + ")";
+}
+
+// A failure's text with its number, or alone when it has none: it then says what to do.
+std::string whyOf(const RunError& error) {
+    return error.number == 0 ? error.message
+                             : error.message + " (" + std::to_string(error.number) + ")";
 }
 
 std::string withSeparator(std::string folder) {
@@ -256,14 +263,17 @@ void Application::reportLoadResult(int result) {
     reporter.MyMsgOut(text, MsgFlags::Exclamation);
 }
 
-bool Application::endDespiteFailedSave(const std::string& file, const std::string& why) {
-    if (prompts.unattended()) {
-        reporter.MyMsgOut(reporter.MsgText(600) + "\r\n" + file + "\r\n" + why,
-                          MsgFlags::Exclamation);
+bool Application::endDespiteFailedSave(const ExitSaveFailure& failure) {
+    // A write that held nothing unsaved loses nothing: the exit goes on and the log says so.
+    if (failure.loss == ExitLoss::Nothing) {
+        reporter.HINT(exitSaveLogLine(reporter, failure));
         return true;
     }
-    return reporter.MyMsgBox(reporter.MsgText(600) + "\r\n" + file + "\r\n" + why + "\r\n\r\n" +
-                                 reporter.MsgText(601),
+    if (prompts.unattended()) {
+        reporter.MyMsgOut(exitSaveNotice(reporter, failure), MsgFlags::Exclamation);
+        return true;
+    }
+    return reporter.MyMsgBox(exitSaveQuestion(reporter, failure),
                              MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2) ==
            MsgAnswer::Yes;
 }
@@ -274,22 +284,31 @@ bool Application::exit(bool writeSettings) {
         // A failed write keeps the changes pending.
         if (db.tracking.DbChanged) {
             const int result = db.LastWriteResult;
-            const std::string why = result == DbResult::WriteRefused ? reporter.MsgText(606)
-                                    : result >= DbResult::BadRequest
-                                        ? "Database Update Had Error #" + leadingSpace(result)
-                                        : fileErrorWithNumber(result);
-            if (!endDespiteFailedSave(db.DbFile, why))
+            ExitSaveFailure failure{db.DbFile, fileErrorWithNumber(result), result,
+                                    ExitLoss::CatalogueChanges};
+            if (result == DbResult::WriteRefused) {
+                failure.why = reporter.MsgText(606);
+                failure.error = FileErr::None;
+            } else if (result >= DbResult::BadRequest) {
+                failure.why = "Database Update Had Error #" + leadingSpace(result);
+            }
+            if (!endDespiteFailedSave(failure))
                 return false;
         }
     }
-    if (const std::optional<std::string> why = listFiles.saveAtShutdown();
-        why && !endDespiteFailedSave(listFiles.DefaultListFile, *why))
+    // A failed save leaves ListChanged as it was: clear, the list is kept in a file already.
+    if (const std::optional<RunError> failed = listFiles.saveAtShutdown();
+        failed && !endDespiteFailedSave(
+                      {listFiles.DefaultListFile, whyOf(*failed), failed->number,
+                       shoppingList.ListChanged ? ExitLoss::ListChanges : ExitLoss::Nothing}))
         return false;
     if (writeSettings) {
         reporter.HINT(reporter.MsgText(403));
         if (const int error = settingsFile.WriteIni(0);
             error != 0 &&
-            !endDespiteFailedSave(DataPath + "grocella.ini", fileErrorWithNumber(error)))
+            !endDespiteFailedSave(
+                {DataPath + "grocella.ini", fileErrorWithNumber(error), error,
+                 settingsFile.lastWriteHeldChanges() ? ExitLoss::Settings : ExitLoss::Nothing}))
             return false;
     } else {
         reporter.HINT(reporter.MsgText(383));

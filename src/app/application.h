@@ -47,6 +47,7 @@ class Help;
 class Prompts;
 class Sound;
 class TextMeasure;
+struct ExitSaveFailure;
 
 // The desktop services the program's logic reaches through; main wires the Qt ones, tests
 // their fakes.
@@ -153,8 +154,9 @@ private:
     std::string checkedFolder(const std::optional<std::string>& folder,
                               const std::string& fallback);
     void reportLoadResult(int result);
-    // Shows which file could not be saved at exit and why; true when the user ends anyway.
-    bool endDespiteFailedSave(const std::string& file, const std::string& why);
+    // Shows which file could not be saved at exit, why, and what ending loses; true when the
+    // user ends anyway, or when nothing is lost (the failure is then only logged).
+    bool endDespiteFailedSave(const ExitSaveFailure& failure);
     bool runStartupStep(const std::function<void()>& step);
     void takeCommandLine(const std::string& commandLine, const std::string& passPhrase);
     void sizeTables();

@@ -277,6 +277,8 @@ int SettingsFile::WriteIni(int mode, const std::string& listFile) {
     const std::string path = m_dataPath + name;
     ProfileDocument file;
     const int loadError = ProfileDocument::load(m_files, path, file);
+    const std::string before = file.bytes();
+    m_lastWriteHeldChanges = false;
     // A damaged file is replaced only when the user agrees, and then without its damage. The
     // damaged lines go before anything is written: one of them may look like a section's
     // header, and keys written under it would lose their section with it.
@@ -303,6 +305,7 @@ int SettingsFile::WriteIni(int mode, const std::string& listFile) {
     writeLayout(file);
     writeFonts(file);
 
+    m_lastWriteHeldChanges = loadError != 0 || file.bytes() != before;
     // A file that could not be read is not replaced: saving would lose the user's own lines.
     const int error = loadError != 0 ? loadError : file.save(m_files, path);
     if (error != 0)

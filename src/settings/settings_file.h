@@ -34,6 +34,10 @@ public:
     // there; 1 and 2 write the layout to "grocell1.ini" or "grocell2.ini". A damaged file is
     // replaced only when the user agrees. Returns 0 or the file error, which has been reported.
     int WriteIni(int mode, const std::string& listFile = {});
+    // Whether the last WriteIni had anything to change in its file: false when the file
+    // already held every value it wrote (or a kept damaged file was left alone), true when
+    // the file could not be read.
+    bool lastWriteHeldChanges() const { return m_lastWriteHeldChanges; }
 
 private:
     void readControl(const ProfileDocument& file);
@@ -55,6 +59,7 @@ private:
     const std::string& m_dataPath;
     // The damaged files the user chose to keep: not asked about again while the program runs.
     std::set<std::string> m_keptDamaged;
+    bool m_lastWriteHeldChanges = false;
 };
 
 } // namespace grocella

@@ -102,7 +102,7 @@ void ListFiles::fetchAtStartup() {
     m_services.list.ListChanged = false;
 }
 
-std::optional<std::string> ListFiles::saveAtShutdown() {
+std::optional<RunError> ListFiles::saveAtShutdown() {
     Reporter& reporter = m_services.reporter;
     const ShoppingList& list = m_services.list;
     // An empty list is not offered: a save would refuse it with "Nothing to Save".
@@ -115,15 +115,15 @@ std::optional<std::string> ListFiles::saveAtShutdown() {
     const std::string currentTitle = ListTitle;
     ListFile = DefaultListFile;
     ListTitle = DefaultListTitle;
-    auto keepCurrent = [&](std::string why) {
+    auto keepCurrent = [&](RunError why) {
         ListFile = currentFile;
         ListTitle = currentTitle;
-        return std::optional<std::string>(std::move(why));
+        return std::optional<RunError>(std::move(why));
     };
 
     if (m_notLists.contains(DefaultListFile)) {
         if (list.size() > 0 && list.ListChanged)
-            return keepCurrent(reporter.MsgText(602));
+            return keepCurrent(RunError{0, reporter.MsgText(602)});
         reporter.HINT(reporter.MsgText(604));
         return std::nullopt;
     }

@@ -85,7 +85,7 @@ void ListFiles::guarded(int request, const std::function<void()>& body) {
 void ListFiles::fileFailed(int request, const RunError& error, std::string& message) {
     if (request != SL_FETCHLAST)
         m_services.reporter.ErrorRoutine(ReportName, error);
-    m_lastError = error.message + " (" + std::to_string(error.number) + ")";
+    m_lastError = error;
     message = "Error ending SL Opn, File Name is '" + ListFile + "'";
     SLResult = SlResult::FileError;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "report/reporter.h"
 #include "shopping/list_file_format.h"
 #include "shopping/price_text.h"
 
@@ -22,7 +23,6 @@ class Totals;
 struct FileDialogAnswer;
 struct FileDialogRequest;
 struct Regional;
-struct RunError;
 struct Settings;
 struct ProgramFlags;
 struct StartupLimits;
@@ -99,12 +99,13 @@ public:
     // fails; unchanged either way.
     void fetchAtStartup();
     // The list at exit: a changed list with entries and a file of its own may first be saved
-    // under its name; then it is written to the default file, an empty list as a header alone, so
-    // that the next start finds it as it was left. The default file is not written when it already
-    // holds no entries and the list is empty, and never when it is a file that did not read
-    // as a list. Returns why the list could not be kept when it could not; the current file is
-    // then left as it was, so the program can go on.
-    std::optional<std::string> saveAtShutdown();
+    // under its name; then it is written to the default file, an empty list as a header
+    // alone, so that the next start finds it as it was left. The default file is not written
+    // when it already holds no entries and the list is empty, and never when it is a file that
+    // did not read as a list. Returns why the list could not be kept when it could not: the
+    // file error, or number 0 with a text that says what to do. The current file and
+    // ListChanged are then left as they were, so the program can go on.
+    std::optional<RunError> saveAtShutdown();
 
     std::string ListFile;  // full path of the current list file
     std::string ListTitle; // its file name, proposed by the file dialogs
@@ -137,7 +138,7 @@ private:
     std::set<std::string> m_notLists;
     // The default file holds entries, as last read or written.
     bool m_defaultHoldsEntries = false;
-    std::string m_lastError; // the text of the last file error
+    RunError m_lastError; // the last file error
 
     ListFilesServices m_services;
     const std::string& m_version;

@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
 #include "printing/print_fixture.h"
+#include "shopping/list_file_format.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
 
@@ -234,18 +235,28 @@ TEST_F(ApplicationTest, ATypesCommandEndsAPendingCutSoThePasteCannotTakeTheWrong
     EXPECT_EQ(app.catalogue.LastItem, 10) << "nothing was pasted";
 }
 
-TEST_F(ApplicationTest, AFailedSaveAtExitAsksAndNoKeepsEverythingPending) {
-    constexpr int diskFull = 61;
+TEST_F(ApplicationTest, AFailedSaveAtExitNamesWhatEndingLosesAndNoKeepsEverythingPending) {
     const std::string database = sampleDatabase();
     enum class Fails { Catalogue, List, Settings };
-    for (const Fails fails : {Fails::Catalogue, Fails::List, Fails::Settings}) {
+    struct Case {
+        Fails fails;
+        int error;
+        std::string why;
+        int loss;   // the message that names what is lost
+        int advice; // the message that says how to keep it
+    };
+    // Each file with its own loss, each kind of error with its own advice.
+    const Case cases[] = {{Fails::Catalogue, 61, "Disk full (61)", 630, 633},
+                          {Fails::List, 70, "Permission denied (70)", 631, 634},
+                          {Fails::Settings, 57, "Device I/O error (57)", 632, 635}};
+    for (const Case& c : cases) {
         TempFolder folder;
         CoreFixture::writeFile(folder.path() + "dbase", database);
         Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
                                    pointer, dialogs}};
         fresh.start(programFolder.path(), "-U[" + folder.path() + "]", "");
         std::string file = folder.path() + "grocella.ini";
-        if (fails == Fails::Catalogue) {
+        if (c.fails == Fails::Catalogue) {
             fresh.catalogue.Items[1].price = 111;
             fresh.database.Changes("I", 1);
             // The backups are made by an earlier update, so the next save step is the write.
@@ -253,35 +264,72 @@ TEST_F(ApplicationTest, AFailedSaveAtExitAsksAndNoKeepsEverythingPending) {
             fresh.catalogue.Items[1].price = 222;
             fresh.database.Changes("I", 1);
             file = folder.path() + "dbase";
-        } else if (fails == Fails::List) {
+        } else if (c.fails == Fails::List) {
             fresh.shoppingList.append("1     Milk");
             fresh.shoppingList.ListChanged = true;
             file = folder.path() + "SHOPPING.SML";
         }
         const std::string before = CoreFixture::readFile(file);
+        const Reporter& reporter = fresh.reporter;
 
         for (const int answer : {MsgAnswer::No, MsgAnswer::Yes}) {
             edges.prompts.boxes.clear();
             // A failed catalogue write is first reported in a notice of its own.
             edges.prompts.answers = {answer};
-            if (fails == Fails::Catalogue)
+            if (c.fails == Fails::Catalogue)
                 edges.prompts.answers.push_front(MsgAnswer::Ok);
-            edges.files.failAtSaveStep(1, diskFull);
+            edges.files.failAtSaveStep(1, c.error);
             EXPECT_EQ(fresh.exit(), answer == MsgAnswer::Yes);
             ASSERT_FALSE(edges.prompts.boxes.empty());
             const auto& asked = edges.prompts.boxes.back();
-            EXPECT_EQ(asked.text, fresh.reporter.MsgText(600) + "\r\n" + file +
-                                      "\r\nDisk full (61)\r\n\r\n" + fresh.reporter.MsgText(601));
+            EXPECT_EQ(asked.text, reporter.MsgText(600) + "\r\n" + file + "\r\n" + c.why +
+                                      "\r\n\r\n" + reporter.MsgText(c.loss) + " " +
+                                      reporter.MsgText(c.advice) + "\r\n\r\n" +
+                                      reporter.MsgText(601));
             EXPECT_EQ(asked.flags,
                       MsgFlags::YesNo | MsgFlags::Exclamation | MsgFlags::DefaultButton2);
             EXPECT_EQ(CoreFixture::readFile(file), before);
             if (answer == MsgAnswer::No) {
-                EXPECT_TRUE(fails != Fails::Catalogue || fresh.db.tracking.DbChanged);
-                EXPECT_TRUE(fails != Fails::List || fresh.shoppingList.ListChanged);
+                EXPECT_TRUE(c.fails != Fails::Catalogue || fresh.db.tracking.DbChanged);
+                EXPECT_TRUE(c.fails != Fails::List || fresh.shoppingList.ListChanged);
                 EXPECT_EQ(fresh.listFiles.ListFile, folder.path() + "SHOPPING.SML");
             }
         }
         edges.files.failAtSaveStep(0, 0);
+    }
+}
+
+TEST_F(ApplicationTest, AFailedWriteAtExitThatHoldsNoUnsavedChangeEndsWithoutAQuestion) {
+    const std::string list = joinLines({"SLHDRMar012409151.20Mar022410001.21   $0.00   $0.00",
+                                        "1     Milk" + std::string(78, ' ')});
+    // With a list of entries the list is the first file the exit writes, without one the
+    // settings are.
+    for (const bool withList : {true, false}) {
+        TempFolder folder;
+        CoreFixture::writeFile(folder.path() + "dbase", sampleDatabase());
+        if (withList)
+            CoreFixture::writeFile(folder.path() + "SHOPPING.SML", list);
+        std::string notSaved; // message 636
+        const auto run = [&](bool failing) {
+            Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock,
+                                       measure, pointer, dialogs}};
+            fresh.start(programFolder.path(), "-U[" + folder.path() + "]", "");
+            edges.prompts.boxes.clear();
+            if (failing)
+                edges.files.failAtSaveStep(1, 61);
+            EXPECT_TRUE(fresh.exit());
+            edges.files.failAtSaveStep(0, 0);
+            notSaved = fresh.reporter.MsgText(636);
+            return fresh.reporter.MsgHistory();
+        };
+        run(false); // leaves the settings as the next run writes them again
+        const std::vector<std::string> history = run(true);
+
+        EXPECT_TRUE(edges.prompts.boxes.empty()) << withList;
+        const std::string logged = notSaved + " " + folder.path() +
+                                   (withList ? "SHOPPING.SML" : "grocella.ini") +
+                                   ", Disk full (61)";
+        EXPECT_NE(std::find(history.begin(), history.end(), logged), history.end()) << logged;
     }
 }
 

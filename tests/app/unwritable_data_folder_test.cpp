@@ -114,6 +114,8 @@ protected:
     int expectedError() const {
         return GetParam() == Unwritable::FullDisk ? FileErr::DiskFull : FileErr::PermissionDenied;
     }
+    // How the exit's question says what keeps the changes: free space, or a writable folder.
+    int expectedAdvice() const { return GetParam() == Unwritable::FullDisk ? 633 : 634; }
     std::string file(const std::string& name) const {
         return CoreFixture::readFile(dataPath + name);
     }
@@ -193,6 +195,11 @@ TEST_P(UnwritableDataFolderTest, EverySaveReportsKeepsTheOldFileAndTheChangesPen
 
     // Exit asks before it ends with changes unsaved; No keeps the program, and them, as they are.
     EXPECT_FALSE(app.exit());
+    const Reporter& reporter = app.reporter;
+    EXPECT_TRUE(boxShown(reporter.MsgText(600) + "\r\n" + dataPath + "dbase\r\n" +
+                         fileErrorText(expectedError()) + " (" + std::to_string(expectedError()) +
+                         ")\r\n\r\n" + reporter.MsgText(630) + " " +
+                         reporter.MsgText(expectedAdvice()) + "\r\n\r\n" + reporter.MsgText(601)));
     EXPECT_TRUE(app.db.tracking.DbChanged);
     EXPECT_EQ(file("dbase"), catalogue);
     EXPECT_EQ(file("SHOPPING.SML"), list);
@@ -210,6 +217,35 @@ TEST_P(UnwritableDataFolderTest, EverySaveReportsKeepsTheOldFileAndTheChangesPen
               std::string(itemRec("Milk", "DAIR", 1, 12, 1, 777, 239)));
     EXPECT_EQ(linesAfterHeader(file("SHOPPING.SML")), (std::vector<std::string>{milk, milk}));
     EXPECT_EQ(ProfileDocument(file("grocella.ini")).getString("printer", "fontsize", ""), "20");
+}
+
+TEST_P(UnwritableDataFolderTest,
+       ARunThatChangedNothingEndsWithoutAQuestionAndLogsWhatItCouldNotWrite) {
+    CoreFixture::writeFile(dataPath + "dbase", sampleDatabase());
+    CoreFixture::writeFile(
+        dataPath + "SHOPPING.SML",
+        joinLines({"SLHDRMar012409151.20Mar022410001.21   $0.00   $0.00", "1     Milk"}));
+    {
+        // An earlier run left the settings as this one writes them again.
+        Application earlier{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
+                                     pointer, dialogs}};
+        earlier.start(programFolder.path(), "-U[" + dataPath + "]", "");
+        ASSERT_TRUE(earlier.exit());
+    }
+    app.start(programFolder.path(), "-U[" + dataPath + "]", "");
+    const std::string list = file("SHOPPING.SML");
+    const std::string settings = file("grocella.ini");
+    edges.prompts.boxes.clear();
+    block();
+
+    EXPECT_TRUE(app.exit());
+    EXPECT_TRUE(edges.prompts.boxes.empty());
+    const std::string why =
+        ", " + fileErrorText(expectedError()) + " (" + std::to_string(expectedError()) + ")";
+    for (const char* name : {"SHOPPING.SML", "grocella.ini"})
+        EXPECT_TRUE(hinted(app.reporter.MsgText(636) + " " + dataPath + name + why)) << name;
+    EXPECT_EQ(file("SHOPPING.SML"), list);
+    EXPECT_EQ(file("grocella.ini"), settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnwritableDataFolderTest,

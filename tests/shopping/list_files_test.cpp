@@ -582,7 +582,10 @@ TEST_F(ListFilesTest, AFileThatIsNoListIsNeverReplacedAtExit) {
 
     // Entries picked since are not dropped quietly: the exit says why it cannot keep them.
     startWith({milk});
-    EXPECT_EQ(listFiles.saveAtShutdown(), "m602");
+    const std::optional<RunError> why = listFiles.saveAtShutdown();
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why->number, 0);
+    EXPECT_EQ(why->message, "m602");
     EXPECT_EQ(readFile(defaultFile()), notes);
     EXPECT_EQ(listFiles.ListFile, defaultFile());
     EXPECT_TRUE(list.ListChanged);
