@@ -120,7 +120,22 @@ std::string MainCommands::description(MenuCommand command) const {
     return entry && entry->whatIs != 0 ? reporter.MsgText(entry->whatIs) : std::string();
 }
 
+bool MainCommands::unlocked(MenuCommand command) const {
+    switch (barMenuOf(command)) {
+    case C::DevMenu:
+        return m_app.flags.DevelopMode;
+    case C::DebugMenu:
+        return m_app.flags.DebugMode;
+    default:
+        return true;
+    }
+}
+
 void MainCommands::run(MenuCommand command) {
+    // A hidden menu's items can still be reached, through the desktop's accessibility
+    // interface for one; without their switch they do nothing.
+    if (!unlocked(command))
+        return;
     Application& app = m_app;
     switch (command) {
     case C::FileNewList:
@@ -511,6 +526,8 @@ bool MainCommands::checked(MenuCommand command) const {
 }
 
 bool MainCommands::enabled(MenuCommand command) const {
+    if (!unlocked(command))
+        return false;
     if (command == C::HelpEndWhatIs)
         return m_app.flags.WhatIsMode;
     if (isBetween(command, C::ViewSoundFull, C::ViewSoundBeep))
@@ -522,9 +539,8 @@ bool MainCommands::visible(MenuCommand command) const {
     const auto& recent = m_app.settings.RecentFiles;
     switch (command) {
     case C::DevMenu:
-        return m_app.flags.DevelopMode;
     case C::DebugMenu:
-        return m_app.flags.DebugMode;
+        return unlocked(command);
     case C::FileRecentSeparator:
         return recent[0].visible;
     case C::FileRecent1:

@@ -134,6 +134,9 @@ public:
     std::string MktName;
 
 private:
+    // Whether the developer switch that command needs is on: the Development and Debug menus
+    // and every command in them exist only for someone who gave the pass phrase.
+    bool unlocked(MenuCommand command) const;
     // Shows the description of command, if it has one, and returns true in What Is mode.
     bool showsDescription(MenuCommand command);
     void helpCommand(MenuCommand command);

@@ -164,4 +164,15 @@ const MenuEntry* menuEntry(MenuCommand command) {
     return nullptr;
 }
 
+MenuCommand barMenuOf(MenuCommand command) {
+    MenuCommand menu = MenuCommand::None;
+    for (const MenuEntry& entry : kMenuTable) {
+        if (entry.level == 0)
+            menu = entry.command;
+        if (entry.command == command && command != MenuCommand::None)
+            return menu;
+    }
+    return MenuCommand::None;
+}
+
 } // namespace grocella

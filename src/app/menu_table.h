@@ -118,4 +118,8 @@ std::span<const MenuEntry> menuTable();
 // The line of command; nullptr for MenuCommand::None and commands not in the table.
 const MenuEntry* menuEntry(MenuCommand command);
 
+// The menu of the menu bar that holds command, or command itself when it is one of them;
+// MenuCommand::None for commands not in the table.
+MenuCommand barMenuOf(MenuCommand command);
+
 } // namespace grocella

@@ -354,8 +354,12 @@ bool PageDialog::apply() {
     Settings& s = m_settings;
     s.CommentAlone = chkCmnt;
     s.ShowUnitPrice = chkUnitPrice;
-    m_previewOn = chkPreview;
-    ClipOn = chkClip;
+    // The developer's options count only where they are shown: a hidden box can still be
+    // pressed through the desktop's accessibility interface.
+    if (developBoxesVisible) {
+        m_previewOn = chkPreview;
+        ClipOn = chkClip;
+    }
     s.PrtBottom = static_cast<std::int16_t>(wholeValue(BtmBox));
     s.PrtTop = static_cast<std::int16_t>(wholeValue(TopBox));
     s.PrtLeft = static_cast<std::int16_t>(wholeValue(LeftBox));

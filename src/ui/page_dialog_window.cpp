@@ -302,9 +302,11 @@ void PageDialogWindow::showFields() {
     m_chkCmnt->setChecked(m_dialog.chkCmnt);
     m_chkUnitPrice->setChecked(m_dialog.chkUnitPrice);
     m_chkClip->setChecked(m_dialog.chkClip);
-    m_chkClip->setVisible(m_dialog.developBoxesVisible);
     m_chkPreview->setChecked(m_dialog.chkPreview);
-    m_chkPreview->setVisible(m_dialog.developBoxesVisible);
+    for (QCheckBox* option : {m_chkClip, m_chkPreview}) {
+        option->setVisible(m_dialog.developBoxesVisible);
+        option->setEnabled(m_dialog.developBoxesVisible);
+    }
     m_cancel->setEnabled(m_dialog.CancelEnabled);
     showSketch();
 }

@@ -401,7 +401,42 @@ TEST_F(MainCommandsTest, HelpMenuOpensItsTopicsAndAboutThenPlaysOk) {
     EXPECT_EQ(view.notices, std::vector<std::string>{"about " + text(325)});
 }
 
+TEST_F(MainCommandsTest, TheDeveloperMenusCommandsRunOnlyWithTheirSwitch) {
+    // Asked, each command would go ahead: every question is answered Yes.
+    edges.prompts.answers.assign(20, MsgAnswer::Yes);
+    const std::string before = state();
+    std::vector<C> gated;
+    C menu = C::None;
+    for (const MenuEntry& entry : menuTable()) {
+        if (entry.level == 0)
+            menu = entry.command;
+        if ((menu == C::DevMenu || menu == C::DebugMenu) && entry.kind != MenuKind::Separator)
+            gated.push_back(entry.command);
+    }
+    ASSERT_EQ(gated.size(), 11u);
+    for (const C command : gated) {
+        EXPECT_FALSE(commands.enabled(command)) << int(command);
+        commands.run(command);
+    }
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(edges.prompts.boxes.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(played().empty());
+    EXPECT_EQ(view.refreshes, 0);
+
+    // The switch of each menu opens its own commands.
+    app.flags.DevelopMode = true;
+    EXPECT_TRUE(commands.enabled(C::DevClearItems));
+    EXPECT_FALSE(commands.enabled(C::DebugLogging));
+    commands.run(C::DevClearItems);
+    EXPECT_EQ(app.catalogue.LastItem, 0);
+    app.flags.DebugMode = true;
+    EXPECT_TRUE(commands.visible(C::DebugMenu));
+    EXPECT_TRUE(commands.enabled(C::DebugLogging));
+}
+
 TEST_F(MainCommandsTest, DebugItemsToggleTheirFlagsAndCheckMarks) {
+    app.flags.DebugMode = true;
     const std::pair<C, bool ProgramFlags::*> cases[] = {
         {C::DebugTrace1, &ProgramFlags::TraceLevel1},
         {C::DebugTrace2, &ProgramFlags::TraceLevel2},
@@ -469,6 +504,7 @@ TEST_F(MainCommandsTest, UsePricesTogglesTheCostAndRecomputesWhenSwitchedOn) {
 }
 
 TEST_F(MainCommandsTest, MakeIniFileWritesTheDefaultsOnlyOnYes) {
+    app.flags.DevelopMode = true;
     const std::string settings = dataFolder.path() + "grocella.ini";
     commands.run(C::DevMakeIniFile);
     ASSERT_EQ(edges.prompts.boxes.size(), 1u);
@@ -484,6 +520,7 @@ TEST_F(MainCommandsTest, MakeIniFileWritesTheDefaultsOnlyOnYes) {
 }
 
 TEST_F(MainCommandsTest, ClearItemsWritesTheSettingsAndEmptiesTheCatalogue) {
+    app.flags.DevelopMode = true;
     commands.run(C::DevClearItems);
     EXPECT_EQ(app.catalogue.LastItem, 0);
     EXPECT_EQ(lastHint(), "Cleared Items");

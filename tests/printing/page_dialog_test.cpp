@@ -195,12 +195,26 @@ TEST_F(PageDialogTest, TheSamePrinterKeepsTheBoxesAndTakesTheOptionsAgain) {
     EXPECT_TRUE(dialog.chkPreview);
 }
 
-TEST_F(PageDialogTest, TheDevelopersBoxesShowOnlyInDevelopMode) {
+TEST_F(PageDialogTest, TheDevelopersBoxesShowAndCountOnlyInDevelopMode) {
     ASSERT_TRUE(open());
     EXPECT_FALSE(dialog.developBoxesVisible);
+    // Boxes checked though hidden (through the desktop's accessibility interface) count for
+    // nothing.
+    dialog.chkPreview = true;
+    dialog.chkClip = true;
+    dialog.ok();
+    EXPECT_TRUE(dialog.closed());
+    EXPECT_FALSE(previewOn);
+    EXPECT_FALSE(dialog.ClipOn);
+
     flags.DevelopMode = true;
-    dialog.activate();
+    ASSERT_TRUE(open());
     EXPECT_TRUE(dialog.developBoxesVisible);
+    dialog.chkPreview = true;
+    dialog.chkClip = true;
+    dialog.ok();
+    EXPECT_TRUE(previewOn);
+    EXPECT_TRUE(dialog.ClipOn);
 }
 
 TEST_F(PageDialogTest, EachBoxChecksItsRangeAndResetsARefusedValue) {
@@ -307,6 +321,7 @@ TEST_F(PageDialogTest, TheSketchFollowsEveryValidChange) {
 }
 
 TEST_F(PageDialogTest, OkStoresTheValuesAndNamesThemOnTheHintLine) {
+    flags.DevelopMode = true; // for the developer's boxes
     ASSERT_TRUE(open());
     dialog.fontBoxSelect(2);
     dialog.select();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -979,6 +980,54 @@ private slots:
         m_program->action(u"actionDebugTrace1"_qs)->trigger();
         QVERIFY(m_program->app.flags.TraceLevel1);
         QVERIFY(m_program->action(u"actionDebugTrace1"_qs)->isChecked());
+    }
+
+    void hiddenDeveloperCommandsCannotBePressedWithoutTheirSwitch() {
+        const auto press = [this](const QString& menuName, const QString& itemName) {
+            // As a screen reader does: the menu bar's entry, its menu, the item's press action.
+            QAccessibleInterface* bar =
+                QAccessible::queryAccessibleInterface(m_program->window.menuBar());
+            for (int i = 0; bar && i < bar->childCount(); ++i) {
+                QAccessibleInterface* entry = bar->child(i);
+                if (entry->text(QAccessible::Name) != menuName || entry->childCount() != 1)
+                    continue;
+                QAccessibleInterface* menu = entry->child(0);
+                for (int j = 0; j < menu->childCount(); ++j) {
+                    QAccessibleInterface* item = menu->child(j);
+                    if (item->text(QAccessible::Name) == itemName) {
+                        item->actionInterface()->doAction(
+                            QAccessibleActionInterface::pressAction());
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        Program& program = *m_program;
+        program.prompts.answers.assign(4, MsgAnswer::Yes); // were anything asked
+        const int lastItem = program.app.catalogue.LastItem;
+        const std::string database = program.readDatabase();
+        const auto untouched = [&] {
+            return program.app.catalogue.LastItem == lastItem && !program.app.flags.LogEnabled &&
+                   program.prompts.boxes.empty() && program.readDatabase() == database;
+        };
+        QVERIFY(!program.action(u"actionDevelopmentMenu"_qs)->isVisible());
+        QVERIFY(press(u"Development"_qs, u"Clear Items,etc."_qs));
+        QVERIFY(press(u"Development"_qs, u"Create New Database"_qs));
+        QVERIFY(press(u"Debug"_qs, u"Logging"_qs));
+        QVERIFY(untouched());
+        for (const char16_t* name :
+             {u"actionDevClearItems", u"actionDevCreateNewDatabase", u"actionDebugLogging"}) {
+            QAction* action = program.action(QString::fromUtf16(name));
+            QVERIFY(!action->isEnabled());
+            action->trigger();
+        }
+        QVERIFY(untouched());
+
+        // With the pass phrase the same press runs the command.
+        m_program = std::make_unique<Program>("DEVELOP Open Sesame1", "Open Sesame1");
+        QVERIFY(press(u"Development"_qs, u"Clear Items,etc."_qs));
+        QCOMPARE(m_program->app.catalogue.LastItem, 0);
     }
 
     void f1OpensTheHelpOfTheFocusedControlOrHighlightedItem() {

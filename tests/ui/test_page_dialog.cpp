@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -312,6 +313,28 @@ private slots:
         });
         QVERIFY(core.definePage());
         QCOMPARE(reached, (QSet<QString>{QStringLiteral("FontBox"), QStringLiteral("chkCmnt")}));
+    }
+
+    void theDevelopersOptionsCannotBePressedWithoutTheSwitch() {
+        Core& core = *m_core;
+        for (const bool develop : {false, true}) {
+            core.app.flags.DevelopMode = develop;
+            whenShown([develop](PageDialogWindow* dialog) {
+                // What a screen reader presses: the box's accessible press, a click shortly after.
+                auto* preview = child<QCheckBox>(dialog, "chkPreview");
+                QAccessible::queryAccessibleInterface(preview)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                QTest::qWait(300);
+                QCOMPARE(preview->isChecked(), develop);
+                for (const char* name : {"chkClip", "chkPreview"}) {
+                    auto* option = child<QCheckBox>(dialog, name);
+                    QCOMPARE(option->isVisible(), develop);
+                    QCOMPARE(option->isEnabled(), develop);
+                }
+            });
+            QVERIFY(core.definePage());
+            QCOMPARE(core.previewOn, develop);
+        }
     }
 
 private:
