@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
+#include "modal_answer.h"
 #include "platform/system_info.h"
 #include "ui/about_window.h"
 
@@ -72,7 +72,7 @@ private slots:
         window.finishStartup();
 
         bool checked = false;
-        QTimer::singleShot(0, &window, [&] {
+        test::whenModalShows<AboutWindow>([&](AboutWindow*) {
             QVERIFY(window.isModal());
             QCOMPARE(window.windowTitle(), QStringLiteral("About Caf\u00e9 Lists"));
             QCOMPARE(labelText(&window, "lblVersion"), QStringLiteral(" 1.36"));
@@ -90,7 +90,6 @@ private slots:
             checked = true;
             QTest::mouseClick(ok, Qt::LeftButton);
         });
-        QTimer::singleShot(5000, &window, &QDialog::reject); // a failed check must not hang
         window.showAbout("About Caf\xe9 Lists");
         QVERIFY(checked);
         QVERIFY(!window.isVisible());
@@ -102,7 +101,7 @@ private slots:
         owner.setGeometry(0, 0, 120, 90);
         owner.show();
         AboutWindow window(m_info, "1.36", "/opt/grocella/", &owner);
-        QTimer::singleShot(0, &window, [&] {
+        test::whenModalShows<AboutWindow>([&](AboutWindow*) {
             QVERIFY(window.x() >= 0);
             QVERIFY(window.y() >= 0);
             window.accept();

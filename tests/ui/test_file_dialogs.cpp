@@ -10,9 +10,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
+#include "modal_answer.h"
 #include "platform/file_dialogs.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "support/core_fixture.h"
@@ -26,11 +26,7 @@ class TestFileDialogs : public QObject {
 private:
     // Runs what the user does once the modal window of type Window is up.
     template <typename Window> static void whenShown(std::function<void(Window*)> user) {
-        QTimer::singleShot(0, [user] {
-            Window* window = nullptr;
-            QTRY_VERIFY((window = qobject_cast<Window*>(QApplication::activeModalWidget())));
-            user(window);
-        });
+        test::whenModalShows<Window>(user);
     }
     static void typeName(QFileDialog* dialog, const QString& name) {
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);

@@ -8,9 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
+#include "modal_answer.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_prompts.h"
 #include "ui/input_dialog.h"
@@ -25,9 +25,7 @@ private:
     // Runs what the user does once the modal box is up. A box that a failed check left open
     // is closed, so that the test goes on.
     template <typename Box> static void whenShown(std::function<void(Box*)> user) {
-        QTimer::singleShot(0, [user] {
-            auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        test::whenModalShows<Box>([user](Box* box) {
             user(box);
             if (box->isVisible())
                 box->reject();

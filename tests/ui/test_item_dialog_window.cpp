@@ -16,6 +16,7 @@
 #include "app/application.h"
 #include "catalogue/catalogue_dialogs.h"
 #include "catalogue/db_fixture.h"
+#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -81,9 +82,7 @@ template <typename Widget> Widget* child(QWidget* parent, const char* name) {
 
 // Runs what the user does once the dialog is up; a dialog left open is cancelled.
 void whenShown(std::function<void(ItemDialogWindow*)> user) {
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<ItemDialogWindow*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    test::whenModalShows<ItemDialogWindow>([user](ItemDialogWindow* dialog) {
         user(dialog);
         if (dialog->isVisible())
             dialog->reject();

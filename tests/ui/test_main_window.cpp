@@ -29,12 +29,12 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
 #include "app/application.h"
+#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -53,6 +53,7 @@
 #include "ui/support/access_keys.h"
 
 using namespace grocella;
+using grocella::test::whenModalShows;
 
 namespace {
 
@@ -195,20 +196,6 @@ struct Program {
     DesktopPrinting printing;
 };
 
-// Runs act on the modal window named name as soon as it shows.
-void whenModalShows(const QString& name, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != name)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start(10);
-}
-
 // Presses key with the focus on field of dialog; whether that ended the dialog. A dialog that
 // stays open is cancelled, so that the command waiting on it returns.
 bool keyEnds(QWidget* dialog, QWidget* field, Qt::Key key,
@@ -342,9 +329,7 @@ private slots:
 
         // F4 on the first entry: its quantity to 3, Page Down to the next, Ok.
         QTest::mouseClick(picks->viewport(), Qt::LeftButton, {}, rowCentre(picks, 0));
-        QTimer::singleShot(0, [] {
-            QWidget* editor = QApplication::activeModalWidget();
-            QVERIFY(editor);
+        whenModalShows(u"listEditorDialog"_qs, [](QWidget* editor) {
             auto* quantity = editor->findChild<QLineEdit*>(u"QtyBox"_qs);
             quantity->selectAll();
             QTest::keyClicks(quantity, u"3"_qs);
@@ -381,9 +366,7 @@ private slots:
         QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
                           items->visualRect(items->model()->index(1, 0)).center());
 
-        QTimer::singleShot(0, [] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
+        whenModalShows(u"DITEMS"_qs, [](QWidget* dialog) {
             const auto box = [dialog](const char16_t* name) {
                 return dialog->findChild<QLineEdit*>(QString::fromUtf16(name));
             };
@@ -1107,15 +1090,9 @@ private slots:
         // The page was defined for another printer: Yes opens the page dialog for the current
         // one, and its Ok takes it over.
         program.prompts.answers.push_back(MsgAnswer::Yes);
-        QTimer pageDialogOk;
-        QObject::connect(&pageDialogOk, &QTimer::timeout, [&pageDialogOk] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog->objectName() != u"HPage"_qs)
-                return;
-            pageDialogOk.stop();
+        whenModalShows(u"HPage"_qs, [](QWidget* dialog) {
             QTest::mouseClick(dialog->findChild<QPushButton*>(u"Cmds0"_qs), Qt::LeftButton);
         });
-        pageDialogOk.start(20);
 
         program.window.commands().buttonClicked(BarButton::Print);
 
@@ -1156,15 +1133,12 @@ private slots:
         const QString pdf = program.printToPdf();
         program.app.settings.PrtDevice = "PDF";
         bool progressShown = false;
-        // The button is pressed while the run serves the window's events.
-        QTimer::singleShot(0, &program.window, [&program, &progressShown] {
-            auto* window = program.window.findChild<QDialog*>(u"printProgress"_qs);
-            // Nothing else takes input while the run serves events for the button.
-            progressShown =
-                window && window->isVisible() && QApplication::activeModalWidget() == window;
-            if (progressShown)
-                QTest::mouseClick(window->findChild<QPushButton*>(u"printCancelButton"_qs),
-                                  Qt::LeftButton);
+        // The button is pressed while the run serves the window's events; the window is the
+        // active modal one then, so nothing else takes input.
+        whenModalShows(u"printProgress"_qs, [&progressShown](QWidget* window) {
+            progressShown = true;
+            QTest::mouseClick(window->findChild<QPushButton*>(u"printCancelButton"_qs),
+                              Qt::LeftButton);
         });
 
         program.window.commands().run(MenuCommand::PrintList);

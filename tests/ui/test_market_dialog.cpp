@@ -11,11 +11,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
+#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -92,9 +92,7 @@ template <typename Widget> Widget* child(QWidget* parent, const QString& name) {
 // Runs what the user does once the market dialog is up, then opens it from the menu; a dialog
 // left open is cancelled.
 void inMarketDialog(Program& program, std::function<void(QDialog*)> user) {
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<MarketDialogWindow*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    test::whenModalShows<MarketDialogWindow>([user](MarketDialogWindow* dialog) {
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTRY_COMPARE(QApplication::activeWindow(), dialog);

@@ -22,6 +22,7 @@
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
+#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -101,9 +102,7 @@ struct Core {
 
 // Runs what the user does once the dialog is up; a dialog left open is closed with Ok.
 void whenShown(std::function<void(PageDialogWindow*)> user) {
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<PageDialogWindow*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    test::whenModalShows<PageDialogWindow>([user](PageDialogWindow* dialog) {
         user(dialog);
         if (dialog->isVisible())
             dialog->findChild<QPushButton*>(QStringLiteral("Cmds0"))->click();

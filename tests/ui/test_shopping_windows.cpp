@@ -18,6 +18,7 @@
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
+#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -107,9 +108,7 @@ private:
 
 // Runs what the user does once the editor is up; an editor left open is cancelled.
 void whenEditorShown(std::function<void(ListEditorDialog*)> user) {
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<ListEditorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    test::whenModalShows<ListEditorDialog>([user](ListEditorDialog* dialog) {
         user(dialog);
         if (dialog->isVisible())
             dialog->reject();

@@ -17,6 +17,7 @@
 #include "app/application.h"
 #include "catalogue/catalogue_dialogs.h"
 #include "catalogue/db_fixture.h"
+#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -78,9 +79,7 @@ struct Core final : CatalogueDialogs {
 
 // Runs what the user does once the dialog is up; a dialog left open is cancelled.
 void whenShown(std::function<void(TypeDialogWindow*)> user) {
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<TypeDialogWindow*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    test::whenModalShows<TypeDialogWindow>([user](TypeDialogWindow* dialog) {
         user(dialog);
         if (dialog->isVisible())
             dialog->reject();
