@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -408,8 +410,15 @@ TEST_F(ApplicationTest, EndingWithoutQuestionsShowsNoBoxAndEndsDespiteAFailedSav
         edges.prompts.boxes.clear();
         edges.files.failAtSaveStep(1, diskFull);
 
+        // The boxes nobody can answer go to the program's error stream, the loss named.
+        std::ostringstream report;
+        std::streambuf* const errors = std::cerr.rdbuf(report.rdbuf());
         fresh.endWithoutQuestions(true, false);
+        std::cerr.rdbuf(errors);
         EXPECT_TRUE(edges.prompts.boxes.empty());
+        const int loss = fails == Fails::Catalogue ? 630 : fails == Fails::List ? 631 : 632;
+        EXPECT_NE(report.str().find(fresh.reporter.MsgText(loss)), std::string::npos)
+            << report.str();
         EXPECT_EQ(CoreFixture::readFile(file), before);
         EXPECT_EQ(fresh.reporter.MsgHistory()[0], fresh.reporter.MsgText(380)) << "exit ran out";
         // Once ended, a second ending does nothing.
