@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "modal_answer.h"
 #include "platform/system_info.h"
 #include "ui/about_window.h"
+#include "ui/support/modal_answer.h"
 
 static void registerIcons() {
     Q_INIT_RESOURCE(icons);

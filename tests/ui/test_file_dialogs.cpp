@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "modal_answer.h"
 #include "platform/file_dialogs.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "support/core_fixture.h"
+#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 

@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "modal_answer.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_prompts.h"
 #include "ui/input_dialog.h"
+#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 

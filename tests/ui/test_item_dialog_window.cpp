@@ -16,7 +16,6 @@
 #include "app/application.h"
 #include "catalogue/catalogue_dialogs.h"
 #include "catalogue/db_fixture.h"
-#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -28,6 +27,7 @@
 #include "test_config.h"
 #include "ui/item_dialog_window.h"
 #include "ui/support/access_keys.h"
+#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 

@@ -34,7 +34,6 @@
 #include <QtTest>
 
 #include "app/application.h"
-#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -51,6 +50,7 @@
 #include "ui/main_menus.h"
 #include "ui/main_window.h"
 #include "ui/support/access_keys.h"
+#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 using grocella::test::whenModalShows;

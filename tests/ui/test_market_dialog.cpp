@@ -15,7 +15,6 @@
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
-#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -28,6 +27,7 @@
 #include "test_config.h"
 #include "ui/main_window.h"
 #include "ui/market_dialog_window.h"
+#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 

@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "modal_answer.h"
+#include "ui/support/modal_answer.h"
 
 using grocella::test::whenModalShows;
 

@@ -22,7 +22,6 @@
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
-#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -34,6 +33,7 @@
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
 #include "ui/page_dialog_window.h"
+#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 

@@ -18,7 +18,6 @@
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
-#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -32,6 +31,7 @@
 #include "ui/amounts_window.h"
 #include "ui/list_editor_dialog.h"
 #include "ui/list_window.h"
+#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 

@@ -17,7 +17,6 @@
 #include "app/application.h"
 #include "catalogue/catalogue_dialogs.h"
 #include "catalogue/db_fixture.h"
-#include "modal_answer.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -27,6 +26,7 @@
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
 #include "ui/support/access_keys.h"
+#include "ui/support/modal_answer.h"
 #include "ui/type_dialog_window.h"
 
 using namespace grocella;
