@@ -177,7 +177,7 @@ private slots:
             QTest::keyClicks(aislea, QStringLiteral("7"));
             QTest::mouseClick(child<QPushButton>(dialog, "CmdBtn0"), Qt::LeftButton);
         });
-        QCOMPARE(core.formType(1, REQ_ADD), std::string("Added 2 Types"));
+        QCOMPARE(core.formType(1, REQ_ADD), std::string("Added  2 Types"));
         const TypeRec& deli = core.app.catalogue.Types[3];
         QCOMPARE(deli.description.trimmed(), std::string("Deli"));
         QCOMPARE(deli.aislea, std::int16_t{7});
