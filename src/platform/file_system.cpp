@@ -1,15 +1,15 @@
 #include "platform/file_system.h"
 
-#include "platform/file_errors.h"
-
 #include <cerrno>
+#include <cstdio>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include "platform/file_errors.h"
 
 namespace grocella {
 
@@ -164,6 +164,22 @@ int PosixFileSystem::saveAll(const std::string& path, std::string_view bytes) {
         return error;
     }
     syncFolder(folder);
+    return 0;
+}
+
+int PosixFileSystem::checkSave(const std::string& path) {
+    if (const int error = beforeSaveStep(); error != 0)
+        return error;
+    // The save's rename cannot replace a folder.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return fileErrorFromErrno(EISDIR);
+    std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    ::close(fd);
+    ::unlink(temporary.c_str());
     return 0;
 }
 

@@ -38,6 +38,10 @@ public:
     // Replaces the whole file: a temporary file in the same folder, every write checked,
     // flushed to disk and renamed over the old one. On failure the old file is left as it was.
     virtual int saveAll(const std::string& path, std::string_view bytes) = 0;
+    // Whether saveAll could write the file at path now: path is no folder and its folder takes
+    // a new file. Makes one of the save's temporary files and removes it again, so that nothing
+    // is left; for a file that is put together first and saved at the end.
+    virtual int checkSave(const std::string& path) = 0;
     virtual bool exists(const std::string& path) = 0;
     // The size of a file in bytes.
     virtual int fileSize(const std::string& path, std::uint64_t& size) = 0;
@@ -65,6 +69,7 @@ class PosixFileSystem : public FileSystem {
 public:
     int readAll(const std::string& path, std::string& bytes) override;
     int saveAll(const std::string& path, std::string_view bytes) override;
+    int checkSave(const std::string& path) override;
     bool exists(const std::string& path) override;
     int fileSize(const std::string& path, std::uint64_t& size) override;
     int rename(const std::string& from, const std::string& to) override;
@@ -76,8 +81,8 @@ public:
 
 protected:
     // Called before each low-level step that changes files: of a save (create, write, sync,
-    // rename), of a rename, and of a link (link, rename); a non-zero result fails that step
-    // with the number. Tests override it to fail or stop midway.
+    // rename), of a save's check, of a rename, and of a link (link, rename); a non-zero result
+    // fails that step with the number. Tests override it to fail or stop midway.
     virtual int beforeSaveStep() { return 0; }
     // Whether a failed save or link removes its temporary file; a test that simulates the
     // program being killed leaves it behind.

@@ -14,22 +14,22 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QPrinter>
-#include <QPushButton>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTimer>
 #include <QListView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include "app/application.h"
@@ -340,10 +340,12 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F3);
         QVERIFY(!window.isVisible());
         const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
-        const std::string expected =
-            "SLHDRDec222614051.36Dec222614051.36$6.25   $6.50   \r\n"
-            "3.00   Milk" + blanks(26) + " " + blanks(30) + "01001000125002000130\r\n"
-            "2.00   Apples" + blanks(24) + " " + blanks(30) + "01001000125002000130\r\n";
+        const std::string expected = "SLHDRDec222614051.36Dec222614051.36$6.25   $6.50   \r\n"
+                                     "3.00   Milk" +
+                                     blanks(26) + " " + blanks(30) +
+                                     "01001000125002000130\r\n"
+                                     "2.00   Apples" +
+                                     blanks(24) + " " + blanks(30) + "01001000125002000130\r\n";
         QFile list(program.dataDir.filePath(u"SHOPPING.SML"_qs));
         QVERIFY(list.open(QIODevice::ReadOnly));
         QCOMPARE(list.readAll().toStdString(), expected);
@@ -382,8 +384,8 @@ private slots:
         QTRY_VERIFY(commands->hasFocus());
         commands->setCurrentIndex(1); // Add, chosen while the list has the focus
         QCOMPARE(program.hint(), u"  Added  1 Item"_qs);
-        QCOMPARE(lines(items).mid(0, 4), (QStringList{u"***DAIRY***"_qs, u"Milk"_qs, u"Cheese"_qs,
-                                                      u"Butter"_qs}));
+        QCOMPARE(lines(items).mid(0, 4),
+                 (QStringList{u"***DAIRY***"_qs, u"Milk"_qs, u"Cheese"_qs, u"Butter"_qs}));
 
         // The file written at exit holds the new record in its place, laid out field by field.
         QApplication::setActiveWindow(&window);
@@ -431,9 +433,8 @@ private slots:
         types->showMinimized();
         window.commands().run(MenuCommand::ViewSaveLayout1);
         const QString file = QString::fromLatin1(program.dataFiles().value(u"grocell1.ini"_qs));
-        for (const QString& line :
-             {u"typesvis=-1"_qs, u"typestop= 1111"_qs, u"typesleft= 2222"_qs,
-              u"typeswidth= 3333"_qs, u"typesheight= 4444"_qs})
+        for (const QString& line : {u"typesvis=-1"_qs, u"typestop= 1111"_qs, u"typesleft= 2222"_qs,
+                                    u"typeswidth= 3333"_qs, u"typesheight= 4444"_qs})
             QVERIFY2(file.contains(line), qPrintable(file));
         const QString itemsLeft =
             u"itemsleft= "_qs + QString::number(qRound(30 * 1440.0 / window.logicalDpiX()));
@@ -450,8 +451,8 @@ private slots:
         QVERIFY(types->isMinimized());
 
         window.commands().run(MenuCommand::ViewLayoutStatus);
-        QVERIFY2(program.hint().endsWith(QString::fromStdString(
-                     program.message(320) + " 1" + program.message(321) + " 1")),
+        QVERIFY2(program.hint().endsWith(QString::fromStdString(program.message(320) + " 1" +
+                                                                program.message(321) + " 1")),
                  qPrintable(program.hint()));
     }
 
@@ -571,9 +572,9 @@ private slots:
         }
         for (const char16_t* name : {u"pickButton", u"commentButton"})
             QCOMPARE(amounts->findChild<QWidget*>(QString::fromUtf16(name))->font(), buttonFont);
-        QVERIFY2(m_program->hint().endsWith(QString::fromStdString(m_program->message(317)) +
-                                            u"17"_qs),
-                 qPrintable(m_program->hint()));
+        QVERIFY2(
+            m_program->hint().endsWith(QString::fromStdString(m_program->message(317)) + u"17"_qs),
+            qPrintable(m_program->hint()));
         QVERIFY(window.commands().RelayoutPending);
     }
 
@@ -755,8 +756,9 @@ private slots:
             QVERIFY(program.hasFile(u"SHOPPING.SML"_qs));
             const QString settings =
                 QString::fromLatin1(program.dataFiles().value(u"grocella.ini"_qs));
-            const QString left = u"picksleft= "_qs +
-                                 QString::number(qRound(45 * 1440.0 / program.window.logicalDpiX()));
+            const QString left =
+                u"picksleft= "_qs +
+                QString::number(qRound(45 * 1440.0 / program.window.logicalDpiX()));
             QVERIFY2(settings.contains(left), qPrintable(settings));
             // The hint line and the help are windows: without a display they are left alone.
             QCOMPARE(program.hint() == hint, displayGone);
@@ -943,11 +945,11 @@ private slots:
         QVERIFY(QFile::exists(pdf));
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(u"SHOPPING LIST"_qs), qPrintable(text));
-        for (const QString& word : {u"Corner Store"_qs, u"Milk"_qs, u"Butter"_qs, u"Apples"_qs,
-                                    u"3 Items ***"_qs})
+        for (const QString& word :
+             {u"Corner Store"_qs, u"Milk"_qs, u"Butter"_qs, u"Apples"_qs, u"3 Items ***"_qs})
             QVERIFY2(text.contains(word), qPrintable(word + u" missing in\n"_qs + text));
-        QCOMPARE(program.hint(), QString::fromStdString("  " + program.message(396) +
-                                                        program.message(406)));
+        QCOMPARE(program.hint(),
+                 QString::fromStdString("  " + program.message(396) + program.message(406)));
         const std::vector<std::string> history = program.app.reporter.MsgHistory();
         QVERIFY(std::find(history.begin(), history.end(),
                           "Printing to the PDF file " + pdf.toStdString()) != history.end());
@@ -980,8 +982,8 @@ private slots:
         QTimer::singleShot(0, &program.window, [&program, &progressShown] {
             auto* window = program.window.findChild<QDialog*>(u"printProgress"_qs);
             // Nothing else takes input while the run serves events for the button.
-            progressShown = window && window->isVisible() &&
-                            QApplication::activeModalWidget() == window;
+            progressShown =
+                window && window->isVisible() && QApplication::activeModalWidget() == window;
             if (progressShown)
                 QTest::mouseClick(window->findChild<QPushButton*>(u"printCancelButton"_qs),
                                   Qt::LeftButton);
@@ -991,8 +993,8 @@ private slots:
 
         QVERIFY(progressShown);
         QVERIFY(!program.window.findChild<QDialog*>(u"printProgress"_qs)->isVisible());
-        QCOMPARE(program.hint(), QString::fromStdString("  " + program.message(396) +
-                                                        program.message(408)));
+        QCOMPARE(program.hint(),
+                 QString::fromStdString("  " + program.message(396) + program.message(408)));
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(u"Printing Canceled"_qs), qPrintable(text));
         QVERIFY(!text.contains(u"***"_qs));
@@ -1010,9 +1012,10 @@ private slots:
         QVERIFY(program.prompts.boxes.back().text.starts_with(program.message(421)));
         QVERIFY(!QDir(program.dataDir.filePath(u"missing"_qs)).exists());
 
-        // Writing fails half way: neither the file nor its temporary stays behind.
+        // Writing fails half way (after the check and the create): neither the file nor its
+        // temporary stays behind.
         engine.PrintFilePath = program.dataDir.filePath(u"SHOPPING.SMF"_qs).toStdString();
-        program.files.failAtSaveStep(2, 61);
+        program.files.failAtSaveStep(3, 61);
         program.window.commands().run(MenuCommand::PrintToFile);
         QCOMPARE(program.prompts.boxes.back().text, program.message(421) + " 61");
         for (const QString& name : program.dataFiles().keys())
