@@ -83,6 +83,7 @@ public:
     int remove(const std::string& path) override {
         return files.erase(path) == 1 ? 0 : FileErr::NotFound;
     }
+    int removeUnlessLocked(const std::string& path) override { return remove(path); }
     std::unique_ptr<FileLock> tryLock(const std::string&) override { return nullptr; }
 
     std::map<std::string, std::string> files;

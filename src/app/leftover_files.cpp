@@ -20,7 +20,8 @@ constexpr std::size_t kUniqueLength = 6;
 bool isTemporaryOf(std::string_view name, std::string_view savedName) {
     const std::size_t markAt = savedName.size();
     if (name.size() != markAt + kTemporaryMark.size() + kUniqueLength ||
-        !name.starts_with(savedName) || name.substr(markAt, kTemporaryMark.size()) != kTemporaryMark)
+        !name.starts_with(savedName) ||
+        name.substr(markAt, kTemporaryMark.size()) != kTemporaryMark)
         return false;
     const std::string_view unique = name.substr(markAt + kTemporaryMark.size());
     return std::all_of(unique.begin(), unique.end(), isNameCharacter);
@@ -36,7 +37,7 @@ int removeLeftoverTemporaries(FileSystem& files, const std::string& folder,
         const bool temporary =
             std::any_of(savedNames.begin(), savedNames.end(),
                         [&name](const std::string& saved) { return isTemporaryOf(name, saved); });
-        if (temporary && files.remove(folder + name) == 0)
+        if (temporary && files.removeUnlessLocked(folder + name) == 0)
             ++removed;
     }
     return removed;

@@ -13,8 +13,8 @@ class FileSystem;
 // program killed, the power gone) leaves such a file behind.
 bool isTemporaryOf(std::string_view name, std::string_view savedName);
 
-// Deletes from folder (ending with a separator) the temporary files of saves of savedNames;
-// returns how many it deleted. Only for a folder that no other running program is saving into.
+// Deletes from folder (ending with a separator) the temporary files of saves of savedNames
+// that no running save holds; returns how many it deleted.
 int removeLeftoverTemporaries(FileSystem& files, const std::string& folder,
                               const std::vector<std::string>& savedNames);
 

@@ -35,8 +35,9 @@ public:
     virtual ~FileSystem() = default;
     // Reads the whole file in one pass.
     virtual int readAll(const std::string& path, std::string& bytes) = 0;
-    // Replaces the whole file: a temporary file in the same folder, every write checked,
-    // flushed to disk and renamed over the old one. On failure the old file is left as it was.
+    // Replaces the whole file: a temporary file in the same folder, locked while it exists,
+    // every write checked, flushed to disk and renamed over the old one. On failure the old
+    // file is left as it was.
     virtual int saveAll(const std::string& path, std::string_view bytes) = 0;
     // Whether saveAll could write the file at path now: path is no folder and its folder takes
     // a new file. Makes one of the save's temporary files and removes it again, so that nothing
@@ -59,6 +60,9 @@ public:
     virtual int listFiles(const std::string& folder, std::vector<std::string>& names) = 0;
     // Deletes a file.
     virtual int remove(const std::string& path) = 0;
+    // Deletes a file unless a running program holds its lock (see tryLock): a save holds the
+    // lock of its temporary file from its creation until it is renamed or gone.
+    virtual int removeUnlessLocked(const std::string& path) = 0;
     // The lock of the file at path (created when missing), or null when another process holds
     // it or the file cannot be made.
     virtual std::unique_ptr<FileLock> tryLock(const std::string& path) = 0;
@@ -77,6 +81,7 @@ public:
     std::unique_ptr<AppendFile> openAppend(const std::string& path, int& error) override;
     int listFiles(const std::string& folder, std::vector<std::string>& names) override;
     int remove(const std::string& path) override;
+    int removeUnlessLocked(const std::string& path) override;
     std::unique_ptr<FileLock> tryLock(const std::string& path) override;
 
 protected:
