@@ -1,6 +1,7 @@
 #include "app/leftover_files.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/file_system.h"
 
@@ -40,6 +41,19 @@ int removeLeftoverTemporaries(FileSystem& files, const std::string& folder,
         if (temporary && files.removeUnlessLocked(folder + name) == 0)
             ++removed;
     }
+    return removed;
+}
+
+int removeLeftoverTemporariesBeside(FileSystem& files, const std::vector<std::string>& savedPaths) {
+    std::map<std::string, std::vector<std::string>> namesByFolder;
+    for (const std::string& path : savedPaths) {
+        const std::size_t slash = path.rfind('/');
+        if (slash != std::string::npos && slash + 1 < path.size())
+            namesByFolder[path.substr(0, slash + 1)].push_back(path.substr(slash + 1));
+    }
+    int removed = 0;
+    for (const auto& [folder, names] : namesByFolder)
+        removed += removeLeftoverTemporaries(files, folder, names);
     return removed;
 }
 

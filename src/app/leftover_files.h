@@ -17,5 +17,8 @@ bool isTemporaryOf(std::string_view name, std::string_view savedName);
 // that no running save holds; returns how many it deleted.
 int removeLeftoverTemporaries(FileSystem& files, const std::string& folder,
                               const std::vector<std::string>& savedNames);
+// The same beside each of the saved files, wherever they lie: in each file's folder, only the
+// temporaries of the files named there.
+int removeLeftoverTemporariesBeside(FileSystem& files, const std::vector<std::string>& savedPaths);
 
 } // namespace grocella

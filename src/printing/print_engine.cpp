@@ -152,6 +152,8 @@ void PrintEngine::begin(bool toFile) {
         // The file is written as a whole when the run ends, so that a run that fails or is
         // cancelled leaves the old file as it was; whether it can be written at all is known
         // before anything is sorted or printed.
+        if (savingTo)
+            savingTo(PrintFilePath);
         if (const int error = m_out.files.checkSave(PrintFilePath); error != 0) {
             PrintStatus = 1;
             PrintToFile = false;

@@ -66,5 +66,30 @@ TEST(LeftoverFilesTest, ATemporaryThatASaveStillHoldsIsLeftAlone) {
     EXPECT_EQ(removeLeftoverTemporaries(files, folder.path(), {"SHOPPING.SML"}), 1);
 }
 
+TEST(LeftoverFilesTest, BesideSavedFilesInOtherFoldersOnlyTheirOwnTemporariesGo) {
+    TempFolder lists;
+    TempFolder prints;
+    for (const std::string& path :
+         {lists.path() + "WEEK.SML", lists.path() + "WEEK.SML.~grocella-Ab12Cd",
+          lists.path() + "MONTH.SML.~grocella-Zz99yy", lists.path() + "notes.txt.~grocella-Ab12Cd",
+          prints.path() + "OTHER.SMF.~grocella-q1W2e3", prints.path() + "OTHER.SMF.backup",
+          prints.path() + "WEEK.SML.~grocella-Ab12Cd"})
+        CoreFixture::writeFile(path, "x");
+    PosixFileSystem files;
+
+    EXPECT_EQ(removeLeftoverTemporariesBeside(files, {lists.path() + "WEEK.SML",
+                                                      prints.path() + "OTHER.SMF",
+                                                      lists.path() + "MONTH.SML"}),
+              3);
+    std::set<std::string> left;
+    for (const TempFolder* folder : {&lists, &prints})
+        for (const auto& entry : std::filesystem::directory_iterator(folder->path()))
+            left.insert(entry.path().string());
+    EXPECT_EQ(left, (std::set<std::string>{lists.path() + "WEEK.SML",
+                                           lists.path() + "notes.txt.~grocella-Ab12Cd",
+                                           prints.path() + "OTHER.SMF.backup",
+                                           prints.path() + "WEEK.SML.~grocella-Ab12Cd"}));
+}
+
 } // namespace
 } // namespace grocella::test
