@@ -44,6 +44,7 @@ public:
         files[path] = std::string(bytes);
         return 0;
     }
+    int checkSave(const std::string&) override { return 0; }
     bool exists(const std::string& path) override { return files.contains(path); }
     int fileSize(const std::string& path, std::uint64_t& size) override {
         const auto found = files.find(path);
@@ -82,6 +83,7 @@ public:
     int remove(const std::string& path) override {
         return files.erase(path) == 1 ? 0 : FileErr::NotFound;
     }
+    int removeUnlessLocked(const std::string& path) override { return remove(path); }
     std::unique_ptr<FileLock> tryLock(const std::string&) override { return nullptr; }
 
     std::map<std::string, std::string> files;

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -28,8 +29,10 @@ constexpr const char* kStarterPlacedHint =
 constexpr const char* kDataFolderLock = ".grocella.lock";
 // The files the program saves in its data folder under names of its own: the catalogue and
 // its two backups, the settings, the default list, the print file and the export file.
+// The record of the other places it saves into is one of them.
 const std::vector<std::string> kSavedFiles = {
-    "dbase", "dbaseM1", "dbaseM2", "grocella.ini", "SHOPPING.SML", "SHOPPING.SMF", "expimp"};
+    "dbase",        "dbaseM1",      "dbaseM2", "grocella.ini",
+    "SHOPPING.SML", "SHOPPING.SMF", "expimp",  SavePlaces::kRecordName};
 
 // "Disk full (61)".
 std::string fileErrorWithNumber(int error) {
@@ -64,8 +67,7 @@ Application::Application(const Services& services)
                   flags, limits, regional),
       exchange(catalogue, database, db, maintenance, iniControl, reporter, sounds, services.files,
                services.pointer, flags, settings, DataPath),
-      input(prompts, sounds, reporter),
-      totals(shoppingList, settings, limits, regional, reporter),
+      input(prompts, sounds, reporter), totals(shoppingList, settings, limits, regional, reporter),
       picking(catalogue, shoppingList, totals, settings, flags, reporter, sounds, input,
               services.pointer, services.clock),
       listFiles(ListFilesServices{shoppingList, totals, settingsFile, settings, flags, reporter,
@@ -79,11 +81,13 @@ Application::Application(const Services& services)
       amounts(shoppingList, picking, catalogue, settings, limits, regional, flags, reporter, sounds,
               input),
       itemsWindow(catalogue, maintenance, picking, shoppingList, settings, flags, reporter, sounds),
-      typesWindow(catalogue, maintenance, shoppingList, flags, reporter, sounds) {
+      typesWindow(catalogue, maintenance, shoppingList, flags, reporter, sounds),
+      m_savePlaces(services.files) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
     // A type added, deleted, sorted or moved shifts the items' lines, and with them the entry
     // a pending cut or copy marked: the paste would take the wrong one.
     typesWindow.changingCatalogue = [this] { itemsWindow.cancelMark(); };
+    listFiles.savingTo = [this](const std::string& path) { noteSavePlace(path); };
 }
 
 Application::~Application() = default;
@@ -91,6 +95,7 @@ Application::~Application() = default;
 void Application::attachPrinting(const PrintOutputs& outputs, PageDefinition& pageDefinition) {
     printEngine.emplace(outputs, settings, catalogue, reporter);
     printEngine->setDataPath(DataPath);
+    printEngine->savingTo = [this](const std::string& path) { noteSavePlace(path); };
     m_pageDefinition = &pageDefinition;
     m_printOutputs.emplace(outputs);
 }
@@ -152,6 +157,8 @@ bool Application::start(const std::string& appPath, const std::string& commandLi
             if (m_settingsRead)
                 m_settingsRead();
         },
+        // After the settings, which hold the recent-file list.
+        [&] { removeLeftoversElsewhere(); },
         [&] { starterPlaced = placeStarterCatalogue(); },
         [&] { reportLoadResult(database.DbCtl(DB_LOAD)); },
         [&] { listFiles.fetchAtStartup(); },
@@ -227,6 +234,7 @@ void Application::sizeTables() {
 }
 
 void Application::claimDataFolder() {
+    m_savePlaces.open(DataPath);
     // A second copy of the program leaves the folder alone: what looks left over may be a
     // save the first one is making.
     m_dataFolderLock = services.files.tryLock(DataPath + kDataFolderLock);
@@ -235,6 +243,29 @@ void Application::claimDataFolder() {
     if (const int removed = removeLeftoverTemporaries(services.files, DataPath, kSavedFiles);
         removed > 0)
         reporter.HINT(reporter.MsgText(610) + leadingSpace(removed));
+}
+
+void Application::removeLeftoversElsewhere() {
+    // Other copies of the program, also those of other data folders, may be saving into the
+    // same places; each save holds its temporary file's lock, which the clean-up respects.
+    if (!m_dataFolderLock)
+        return;
+    std::vector<std::string> saved = m_savePlaces.paths();
+    for (int i = 1; i <= kRecentFileCount; ++i)
+        if (settings.RecentFiles[static_cast<std::size_t>(i)].visible)
+            saved.push_back(settings.recentFilePath(i));
+    if (const int removed = removeLeftoverTemporariesBeside(services.files, saved); removed > 0)
+        reporter.HINT(reporter.MsgText(611) + leadingSpace(removed));
+}
+
+void Application::noteSavePlace(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const bool dataFolderOwn =
+        slash != std::string::npos && path.compare(0, slash + 1, DataPath) == 0 &&
+        std::find(kSavedFiles.begin(), kSavedFiles.end(), path.substr(slash + 1)) !=
+            kSavedFiles.end();
+    if (!dataFolderOwn)
+        m_savePlaces.note(path);
 }
 
 bool Application::placeStarterCatalogue() {

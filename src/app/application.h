@@ -6,11 +6,12 @@
 #include <string>
 
 #include "app/exit_prompts.h"
+#include "app/save_places.h"
 #include "app/version.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
-#include "catalogue/exp_imp.h"
 #include "catalogue/database_commands.h"
+#include "catalogue/exp_imp.h"
 #include "catalogue/maintenance.h"
 #include "platform/message_library.h"
 #include "printing/print_engine.h"
@@ -165,9 +166,15 @@ private:
     // Takes the data folder's lock for the run and, when no other copy of the program holds
     // it, deletes what saves stopped half-way left there.
     void claimDataFolder();
+    // Holding the data folder, deletes what saves stopped half-way left beside the other files
+    // the program saves: the noted places and the recent-file list's files.
+    void removeLeftoversElsewhere();
+    // Notes a file about to be saved, unless it is one of the data folder's own.
+    void noteSavePlace(const std::string& path);
 
     std::string m_defaultDataPath;
     std::unique_ptr<FileLock> m_dataFolderLock;
+    SavePlaces m_savePlaces;
     bool m_displayGone = false;
     bool m_ended = false;
     Help* m_help = nullptr;

@@ -13,9 +13,12 @@ class FileSystem;
 // program killed, the power gone) leaves such a file behind.
 bool isTemporaryOf(std::string_view name, std::string_view savedName);
 
-// Deletes from folder (ending with a separator) the temporary files of saves of savedNames;
-// returns how many it deleted. Only for a folder that no other running program is saving into.
+// Deletes from folder (ending with a separator) the temporary files of saves of savedNames
+// that no running save holds; returns how many it deleted.
 int removeLeftoverTemporaries(FileSystem& files, const std::string& folder,
                               const std::vector<std::string>& savedNames);
+// The same beside each of the saved files, wherever they lie: in each file's folder, only the
+// temporaries of the files named there.
+int removeLeftoverTemporariesBeside(FileSystem& files, const std::vector<std::string>& savedPaths);
 
 } // namespace grocella

@@ -130,31 +130,42 @@ void Maintenance::prepareItemDialog(std::int16_t request, std::string& message) 
 
 void Maintenance::pasteItem(std::string& message) {
     Catalogue& catalogue = m_catalogue;
-    if (catalogue.LastItem >= catalogue.MaxItems) {
+    const bool move = PendingMode == MODE_MOVE;
+    // A move takes the entry out before it goes in again, so only a copy needs room.
+    if (!move && catalogue.LastItem >= catalogue.MaxItems) {
         m_sounds.beepShort();
         message = "No More Room for Item Records. Run Setup";
         return;
     }
-    ++catalogue.CurItem;
-    WorkItem = item(MarkedItem);
-    const std::string tail = WorkItem.description.trimmed() + m_reporter.MsgText(131) +
-                             item(catalogue.CurItem - 1).description.trimmed() + "'";
-    message = m_reporter.MsgText(169) + tail;
+    const ItemRec marked = item(MarkedItem);
+    const std::string tail = marked.description.trimmed() + m_reporter.MsgText(131) +
+                             item(catalogue.CurItem).description.trimmed() + "'";
+    message = m_reporter.MsgText(move ? 185 : 169) + tail;
+    const std::int16_t targetType = catalogue.CurType;
+    std::int16_t at = static_cast<std::int16_t>(catalogue.CurItem + 1); // after the current entry
 
-    WorkType = type(catalogue.CurType);
-    MaintItem(MI_ADD); // the copy takes the target type's abbreviation
-    if (catalogue.CurItem < MarkedItem)
-        ++MarkedItem;
-
-    if (PendingMode == MODE_MOVE) {
-        message = m_reporter.MsgText(185) + tail;
+    // Pasted right after the entry before it, the cut entry stays as it was.
+    if (move && at == MarkedItem)
+        return;
+    if (move) {
         catalogue.CurItem = MarkedItem;
-        WorkItem = item(catalogue.CurItem);
         catalogue.CurType = MarkedType;
+        WorkItem = marked;
         // The removal rewrites the marked entry's own type record, whose last item changes.
-        WorkType = type(catalogue.CurType);
+        WorkType = type(MarkedType);
         MaintItem(MI_DELETE);
+        if (MarkedItem < at)
+            --at;
+        catalogue.CurType = targetType;
     }
+    catalogue.CurItem = at;
+    WorkItem = marked;
+    WorkType = type(targetType);
+    MaintItem(MI_ADD); // the entry takes the target type's abbreviation
+    if (move)
+        MarkedItem = at;
+    else if (at < MarkedItem)
+        ++MarkedItem; // the remembered entry moved down
 }
 
 void Maintenance::MaintItem(std::int16_t request) {

@@ -1,15 +1,15 @@
 #include "platform/file_system.h"
 
-#include "platform/file_errors.h"
-
 #include <cerrno>
+#include <cstdio>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include "platform/file_errors.h"
 
 namespace grocella {
 
@@ -86,6 +86,48 @@ int writeAllBytes(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Whether the name still belongs to the open file.
+bool stillNamed(int fd, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Makes the temporary file of a save of path and locks it, so that a clean-up of left-over
+// temporaries (by this program or another copy of it) leaves it alone. A clean-up that took
+// the new file in the moment before the lock is noticed, and another one is made. The name
+// goes to temporary; -1 with errno set on failure. Where the file system has no locks the file
+// stays unlocked, and a clean-up cannot lock it either.
+int makeLockedTemporary(const std::string& path, std::string& temporary) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        temporary = path + std::string(kTemporaryMark) + "XXXXXX";
+        const int fd = ::mkstemp(temporary.data());
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX) != 0 || stillNamed(fd, temporary) || attempt == kAttempts)
+            return fd;
+        ::close(fd);
+    }
+}
+
+// Keeps the lock of a save's temporary file after the save has closed its own descriptor, up
+// to the rename: a duplicate descriptor shares the lock.
+class HeldLock {
+public:
+    explicit HeldLock(int fd) : m_fd(::dup(fd)) {}
+    ~HeldLock() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 int PosixFileSystem::readAll(const std::string& path, std::string& bytes) {
@@ -128,11 +170,11 @@ int PosixFileSystem::readAll(const std::string& path, std::string& bytes) {
 
 int PosixFileSystem::saveAll(const std::string& path, std::string_view bytes) {
     const std::string folder = folderOf(path);
-    std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
+    std::string temporary;
     int error = beforeSaveStep();
     int fd = -1;
     if (error == 0) {
-        fd = ::mkstemp(temporary.data());
+        fd = makeLockedTemporary(path, temporary);
         if (fd < 0)
             return fileErrorFromErrno(errno);
         // The new file keeps the permissions of the one it replaces, or gets those of an
@@ -148,6 +190,7 @@ int PosixFileSystem::saveAll(const std::string& path, std::string_view bytes) {
     } else {
         return error;
     }
+    const HeldLock lock(fd);
 
     if ((error = beforeSaveStep()) == 0)
         error = writeAllBytes(fd, bytes);
@@ -164,6 +207,22 @@ int PosixFileSystem::saveAll(const std::string& path, std::string_view bytes) {
         return error;
     }
     syncFolder(folder);
+    return 0;
+}
+
+int PosixFileSystem::checkSave(const std::string& path) {
+    if (const int error = beforeSaveStep(); error != 0)
+        return error;
+    // The save's rename cannot replace a folder.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return fileErrorFromErrno(EISDIR);
+    std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    ::close(fd);
+    ::unlink(temporary.c_str());
     return 0;
 }
 
@@ -255,6 +314,21 @@ int PosixFileSystem::remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0)
         return fileErrorFromErrno(errno);
     return 0;
+}
+
+int PosixFileSystem::removeUnlessLocked(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    int error = 0;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        error = errno == EWOULDBLOCK ? FileErr::PermissionDenied : fileErrorFromErrno(errno);
+    else if (!stillNamed(fd, path)) // the name went to another file since it was opened
+        error = FileErr::NotFound;
+    else if (::unlink(path.c_str()) != 0)
+        error = fileErrorFromErrno(errno);
+    ::close(fd);
+    return error;
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::tryLock(const std::string& path) {

@@ -35,9 +35,14 @@ public:
     virtual ~FileSystem() = default;
     // Reads the whole file in one pass.
     virtual int readAll(const std::string& path, std::string& bytes) = 0;
-    // Replaces the whole file: a temporary file in the same folder, every write checked,
-    // flushed to disk and renamed over the old one. On failure the old file is left as it was.
+    // Replaces the whole file: a temporary file in the same folder, locked while it exists,
+    // every write checked, flushed to disk and renamed over the old one. On failure the old
+    // file is left as it was.
     virtual int saveAll(const std::string& path, std::string_view bytes) = 0;
+    // Whether saveAll could write the file at path now: path is no folder and its folder takes
+    // a new file. Makes one of the save's temporary files and removes it again, so that nothing
+    // is left; for a file that is put together first and saved at the end.
+    virtual int checkSave(const std::string& path) = 0;
     virtual bool exists(const std::string& path) = 0;
     // The size of a file in bytes.
     virtual int fileSize(const std::string& path, std::uint64_t& size) = 0;
@@ -55,6 +60,9 @@ public:
     virtual int listFiles(const std::string& folder, std::vector<std::string>& names) = 0;
     // Deletes a file.
     virtual int remove(const std::string& path) = 0;
+    // Deletes a file unless a running program holds its lock (see tryLock): a save holds the
+    // lock of its temporary file from its creation until it is renamed or gone.
+    virtual int removeUnlessLocked(const std::string& path) = 0;
     // The lock of the file at path (created when missing), or null when another process holds
     // it or the file cannot be made.
     virtual std::unique_ptr<FileLock> tryLock(const std::string& path) = 0;
@@ -65,6 +73,7 @@ class PosixFileSystem : public FileSystem {
 public:
     int readAll(const std::string& path, std::string& bytes) override;
     int saveAll(const std::string& path, std::string_view bytes) override;
+    int checkSave(const std::string& path) override;
     bool exists(const std::string& path) override;
     int fileSize(const std::string& path, std::uint64_t& size) override;
     int rename(const std::string& from, const std::string& to) override;
@@ -72,12 +81,13 @@ public:
     std::unique_ptr<AppendFile> openAppend(const std::string& path, int& error) override;
     int listFiles(const std::string& folder, std::vector<std::string>& names) override;
     int remove(const std::string& path) override;
+    int removeUnlessLocked(const std::string& path) override;
     std::unique_ptr<FileLock> tryLock(const std::string& path) override;
 
 protected:
     // Called before each low-level step that changes files: of a save (create, write, sync,
-    // rename), of a rename, and of a link (link, rename); a non-zero result fails that step
-    // with the number. Tests override it to fail or stop midway.
+    // rename), of a save's check, of a rename, and of a link (link, rename); a non-zero result
+    // fails that step with the number. Tests override it to fail or stop midway.
     virtual int beforeSaveStep() { return 0; }
     // Whether a failed save or link removes its temporary file; a test that simulates the
     // program being killed leaves it behind.

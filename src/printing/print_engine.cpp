@@ -150,7 +150,17 @@ void PrintEngine::begin(bool toFile) {
     m_cancelled = false;
     if (toFile) {
         // The file is written as a whole when the run ends, so that a run that fails or is
-        // cancelled leaves the old file as it was.
+        // cancelled leaves the old file as it was; whether it can be written at all is known
+        // before anything is sorted or printed.
+        if (savingTo)
+            savingTo(PrintFilePath);
+        if (const int error = m_out.files.checkSave(PrintFilePath); error != 0) {
+            PrintStatus = 1;
+            PrintToFile = false;
+            m_reporter.MyMsgOut(m_reporter.MsgText(421) + leadingSpace(error),
+                                MsgFlags::Exclamation);
+            return;
+        }
         m_output = Output::File;
         m_file.clear();
         setFileCaption();

@@ -63,6 +63,8 @@ public:
     // The caption of the Printing menu's print-to-file command, and its changes.
     const std::string& printToFileCaption() const { return m_fileCaption; }
     std::function<void(const std::string&)> printToFileCaptionChanged;
+    // A run into the print file is about to check and write the file at this path.
+    std::function<void(const std::string&)> savingTo;
 
     const PageGeometry& geometry() const { return m_geometry; }
     PageGeometry& geometry() { return m_geometry; }

@@ -121,6 +121,8 @@ void ListFiles::save(int request, bool emptyAsHeader) {
         header.updatedver = m_version;
         header.total1 = totalText(list.TotalMkt1);
         header.total2 = totalText(list.TotalMkt2);
+        if (savingTo)
+            savingTo(ListFile);
         // The whole file is replaced in one step, so a failed save leaves the old one whole.
         const int error = m_services.files.saveAll(ListFile, joinLines({header.line()}) +
                                                                  joinLines(list.lines()));

@@ -85,6 +85,8 @@ public:
     // The settings file is about to take the window layout with a new recent file: the
     // windows copy their places into it first.
     std::function<void()> layoutWanted;
+    // A list file is about to be saved at this path.
+    std::function<void(const std::string&)> savingTo;
 
     // Runs one request and leaves its result in SLResult. An unknown request does nothing.
     void MaintSL(int request);

@@ -20,7 +20,8 @@ namespace {
 
 // The key an entry sorts by: the current market's aisle at offset 3, the entry from its
 // description on at offset 7, and its quantity at the end, so that entries order by aisle,
-// then description, comment and the remaining fields, and last by quantity.
+// then description, comment and the remaining fields, and last by quantity. The key only
+// orders the entries: each comes back from the sort with its text as it was.
 constexpr std::size_t SortKeyLength = 94;
 constexpr std::size_t KeyAisle = 3;
 constexpr std::size_t KeyBody = 7;
@@ -37,15 +38,6 @@ std::string sortKey(const std::string& line, int market) {
     const std::size_t quantity = std::min(line.size(), PickField::Quantity.width);
     key.replace(KeyQuantity, quantity, line, 0, quantity);
     return key;
-}
-
-// The entry a key stands for: an 88-character entry as it was, any other one rebuilt from the
-// pieces it was keyed on.
-std::string lineOfKey(const std::string& key, const std::string& line) {
-    if (line.size() == PickLineLength)
-        return line;
-    return key.substr(KeyQuantity, PickField::Quantity.width) + " " +
-           key.substr(KeyBody, BodyLength);
 }
 
 class BusyScope {
@@ -86,8 +78,8 @@ void Picking::sortPicks() {
         });
         std::vector<std::string> sorted;
         sorted.reserve(keys.size());
-        for (const auto& [key, index] : keys)
-            sorted.push_back(lineOfKey(key, lines[index]));
+        for (const auto& keyed : keys)
+            sorted.push_back(lines[keyed.second]);
         m_list.replaceAll(std::move(sorted));
         m_list.ListChanged = true;
     }

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
+#include "platform/file_errors.h"
+#include "platform/file_system.h"
 #include "printing/print_fixture.h"
 #include "shopping/list_file_format.h"
 #include "support/scripted_file_dialogs.h"
@@ -382,6 +385,66 @@ TEST_F(ApplicationTest, AStartDeletesLeftoverTemporariesUnlessAnotherCopyHoldsTh
     const std::vector<std::string>& hints = app.reporter.MsgHistory();
     EXPECT_NE(std::find(hints.begin(), hints.end(), app.reporter.MsgText(610) + " 1"), hints.end());
     EXPECT_FALSE(edges.files.tryLock(dataFolder() + ".grocella.lock")) << "held for the run";
+}
+
+// The names in folder that a save's temporary file has.
+std::set<std::string> temporariesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(kTemporaryMark) != std::string::npos)
+            names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(ApplicationTest, AStartDeletesWhatSavesCutShortLeftInOtherFolders) {
+    TempFolder lists;
+    TempFolder prints;
+    TempFolder older;
+    CoreFixture::writeFile(dataFolder() + "dbase", sampleDatabase());
+    CoreFixture::writeFile(dataFolder() + "grocella.ini",
+                           "[Recent Files]\r\nRecentFile1=" + older.path() + "OLD.SML\r\n");
+    // Files of the user's own that look alike.
+    const std::string ownNotes = lists.path() + "notes.txt.~grocella-Ab12Cd";
+    const std::string ownBackup = prints.path() + "OTHER.SMF.backup";
+    CoreFixture::writeFile(ownNotes, "mine");
+    CoreFixture::writeFile(ownBackup, "mine");
+    {
+        Application first{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
+                                   pointer, dialogs}};
+        ASSERT_TRUE(first.start(programFolder.path(), "-U[" + dataFolder() + "]", ""));
+        FakePrintDevice printer;
+        FakePreview preview;
+        FakeProgress progress;
+        FakePrintDialog printDialog;
+        FakePageDefinition pageDefinition;
+        first.attachPrinting({printer, preview, progress, printDialog, dialogs, edges.files},
+                             pageDefinition);
+        first.shoppingList.assign({buildPickLine({"2", "Milk", "", 0, 4, 0, 9, 0})});
+
+        // The program is killed as it writes each file into a folder new to it: a save takes
+        // four steps (create, write, sync, rename), and the new place is noted with one first.
+        constexpr int kSaveSteps = 4;
+        dialogs.choose(lists.path() + "WEEK.SML");
+        edges.files.failAtSaveStep(kSaveSteps + 2, FileErr::DeviceIo, /*killed=*/true);
+        first.listFiles.MaintSL(SL_SAVEAS);
+        first.printEngine->PrintFilePath = prints.path() + "OTHER.SMF";
+        // The print file is checked before its run: one step more.
+        edges.files.failAtSaveStep(kSaveSteps + 3, FileErr::DeviceIo, /*killed=*/true);
+        first.printList(PRINT_TO_FILE);
+        edges.files.failAtSaveStep(0, 0);
+    }
+    ASSERT_EQ(temporariesIn(lists.path()).size(), 2u);
+    ASSERT_EQ(temporariesIn(prints.path()).size(), 1u);
+    // And one from an earlier run, beside a list of the recent-file list.
+    CoreFixture::writeFile(older.path() + "OLD.SML.~grocella-Ol0d11", "half a list");
+
+    ASSERT_TRUE(app.start(programFolder.path(), "-U[" + dataFolder() + "]", ""));
+    EXPECT_EQ(temporariesIn(lists.path()), std::set<std::string>{"notes.txt.~grocella-Ab12Cd"});
+    EXPECT_TRUE(temporariesIn(prints.path()).empty());
+    EXPECT_TRUE(temporariesIn(older.path()).empty());
+    EXPECT_TRUE(std::filesystem::exists(ownBackup));
+    const std::vector<std::string>& hints = app.reporter.MsgHistory();
+    EXPECT_NE(std::find(hints.begin(), hints.end(), app.reporter.MsgText(611) + " 3"), hints.end());
 }
 
 TEST_F(ApplicationTest, EndingWithoutQuestionsShowsNoBoxAndEndsDespiteAFailedSave) {

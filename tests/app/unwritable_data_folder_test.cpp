@@ -16,6 +16,7 @@
 #include "platform/file_errors.h"
 #include "platform/number_format.h"
 #include "platform/profile_file.h"
+#include "printing/print_fixture.h"
 #include "shopping/list_file_format.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
@@ -246,6 +247,38 @@ TEST_P(UnwritableDataFolderTest,
         EXPECT_TRUE(hinted(app.reporter.MsgText(636) + " " + dataPath + name + why)) << name;
     EXPECT_EQ(file("SHOPPING.SML"), list);
     EXPECT_EQ(file("grocella.ini"), settings);
+}
+
+TEST_P(UnwritableDataFolderTest, PrintToFileKeepsTheOldFileAndLeavesNoTemporary) {
+    CoreFixture::writeFile(dataPath + "dbase", sampleDatabase());
+    CoreFixture::writeFile(dataPath + "SHOPPING.SMF", "old print\r\n");
+    app.start(programFolder.path(), "-U[" + dataPath + "]", "");
+    FakePrintDevice printer;
+    FakePreview preview;
+    FakeProgress progress;
+    FakePrintDialog printDialog;
+    FakePageDefinition pageDefinition;
+    app.attachPrinting({printer, preview, progress, printDialog, dialogs, edges.files},
+                       pageDefinition);
+    const std::vector<std::string> unsorted = {buildPickLine({"1", "Milk", "", 0, 9, 0, 9, 0}),
+                                               buildPickLine({"2", "Bread", "", 0, 4, 0, 4, 0})};
+    app.shoppingList.assign(unsorted);
+    const std::set<std::string> names = fileNames();
+
+    block();
+    app.printList(PRINT_TO_FILE);
+
+    EXPECT_TRUE(boxShown(app.reporter.MsgText(421) + leadingSpace(expectedError())));
+    EXPECT_EQ(file("SHOPPING.SMF"), "old print\r\n");
+    EXPECT_EQ(fileNames(), names);
+    // A folder that takes no new file is known before the run starts, and the list stays as it
+    // was; a full disk shows only when the finished file is written.
+    if (GetParam() == Unwritable::ReadOnly) {
+        EXPECT_EQ(app.shoppingList.lines(), unsorted);
+        EXPECT_FALSE(app.shoppingList.ListSorted);
+        EXPECT_FALSE(app.shoppingList.ListChanged);
+        EXPECT_EQ(progress.opened, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnwritableDataFolderTest,

@@ -297,8 +297,10 @@ private:
         // A cut entry pasted right after the entry before it stays as it was.
         const bool backInPlace = maintenance.PendingMode == MODE_MOVE && to.group == from.group &&
                                  to.position + 1 == from.position;
-        if (to.group < static_cast<int>(model.groups.size()) &&
-            catalogue.LastItem < catalogue.MaxItems && !backInPlace) {
+        // A move needs no room; a copy needs one more entry.
+        const bool room =
+            maintenance.PendingMode == MODE_MOVE || catalogue.LastItem < catalogue.MaxItems;
+        if (to.group < static_cast<int>(model.groups.size()) && room && !backInPlace) {
             const ItemRec original =
                 model.group(from.group).items.at(static_cast<std::size_t>(from.position));
             Group& into = model.group(to.group);

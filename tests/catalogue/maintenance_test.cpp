@@ -255,22 +255,29 @@ TEST_F(MaintenanceTest, DeletingTheOnlyItemLeavesFirstOnTheNextHeader) {
 }
 
 TEST_F(MaintenanceTest, CutAndPasteMovesTheItemEitherWay) {
-    maintenance.PendingMode = MODE_MOVE;
-    EXPECT_EQ(formItem(3, REQ_MARK), "m166Eggs'");
-    EXPECT_EQ(formItem(6, REQ_PASTE), "m185Eggsm131Bananas'");
-    EXPECT_EQ(names(0, 10), "***DAIRY***,Milk,Butter,***PRODUCE***,Apples,Bananas,Eggs,"
-                            "***BAKERY***,Bread,Bagels,E");
-    EXPECT_EQ(catalogue.Items[6].abbreviation.raw(), "PROD");
-    EXPECT_EQ(catalogueProblem(catalogue), "");
+    // With room to spare, and in a catalogue whose ten entries fill it: a move needs no room.
+    for (const std::int16_t maxItems : {std::int16_t{300}, std::int16_t{10}}) {
+        SCOPED_TRACE(maxItems);
+        catalogue.allocate(maxItems, 100, 50);
+        loadSample();
+        maintenance.PendingMode = MODE_MOVE;
+        EXPECT_EQ(formItem(3, REQ_MARK), "m166Eggs'");
+        EXPECT_EQ(formItem(6, REQ_PASTE), "m185Eggsm131Bananas'");
+        EXPECT_EQ(names(0, 10), "***DAIRY***,Milk,Butter,***PRODUCE***,Apples,Bananas,Eggs,"
+                                "***BAKERY***,Bread,Bagels,E");
+        EXPECT_EQ(catalogue.Items[6].abbreviation.raw(), "PROD");
+        EXPECT_EQ(catalogueProblem(catalogue), "");
 
-    // Upwards: the marked entry moves down when the copy lands before it.
-    formItem(8, REQ_MARK);
-    EXPECT_EQ(formItem(0, REQ_PASTE), "m185Breadm131Dairy'");
-    EXPECT_EQ(names(0, 3), "***DAIRY***,Bread,Milk,Butter");
-    EXPECT_EQ(names(8, 10), "***BAKERY***,Bagels,E");
-    EXPECT_EQ(state.header.items, 10);
-    EXPECT_EQ(catalogueProblem(catalogue), "");
-    expectFileMatches();
+        // Upwards, over the type the entry leaves.
+        formItem(8, REQ_MARK);
+        EXPECT_EQ(formItem(0, REQ_PASTE), "m185Breadm131Dairy'");
+        EXPECT_EQ(names(0, 3), "***DAIRY***,Bread,Milk,Butter");
+        EXPECT_EQ(names(8, 10), "***BAKERY***,Bagels,E");
+        EXPECT_EQ(state.header.items, 10);
+        EXPECT_EQ(catalogue.LastItem, 10);
+        EXPECT_EQ(catalogueProblem(catalogue), "");
+        expectFileMatches();
+    }
 }
 
 TEST_F(MaintenanceTest, PastingACutItemBackInItsPlaceChangesNothing) {

@@ -1,11 +1,10 @@
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
@@ -85,6 +84,50 @@ TEST(FileSystemTest, ALinkOrRenameThatFailsLeavesBothNamesAsTheyWere) {
     EXPECT_FALSE(files.exists(other));
     EXPECT_EQ(CoreFixture::readFile(folder.path() + "dbaseM2"), "backup");
     EXPECT_EQ(files.rename(other, path), FileErr::NotFound);
+}
+
+// Looks at the save's temporary file before each step: whether another program could take
+// its lock, as a clean-up of left-over temporaries would before deleting it.
+class WatchedSaves final : public PosixFileSystem {
+public:
+    explicit WatchedSaves(std::string folder) : m_folder(std::move(folder)) {}
+    std::vector<bool> temporaryFree; // for each step the temporary existed at
+
+protected:
+    int beforeSaveStep() override {
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            if (entry.path().filename().string().find(kTemporaryMark) != std::string::npos)
+                temporaryFree.push_back(tryLock(entry.path().string()) != nullptr);
+        return 0;
+    }
+
+private:
+    std::string m_folder;
+};
+
+TEST(FileSystemTest, ASaveHoldsItsTemporaryLockedUntilItIsRenamed) {
+    TempFolder folder;
+    WatchedSaves files(folder.path());
+    ASSERT_EQ(files.saveAll(folder.path() + "WEEK.SML", "list"), 0);
+    // Before the write, the sync and the rename.
+    EXPECT_EQ(files.temporaryFree, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(CoreFixture::readFile(folder.path() + "WEEK.SML"), "list");
+    EXPECT_EQ(filesIn(folder.path()), 1);
+}
+
+TEST(FileSystemTest, RemovingALockedFileIsRefusedUntilItsHolderLetsGo) {
+    TempFolder folder;
+    const std::string path = folder.path() + "WEEK.SML.~grocella-Ab12Cd";
+    CoreFixture::writeFile(path, "half a list");
+    PosixFileSystem files;
+    std::unique_ptr<FileLock> saving = files.tryLock(path);
+    ASSERT_TRUE(saving);
+    EXPECT_NE(files.removeUnlessLocked(path), 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    saving.reset();
+    EXPECT_EQ(files.removeUnlessLocked(path), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(files.removeUnlessLocked(path), FileErr::NotFound);
 }
 
 TEST(FileSystemTest, AReplacedFileKeepsItsPermissions) {

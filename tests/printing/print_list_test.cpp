@@ -1,7 +1,14 @@
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/file_errors.h"
 #include "print_fixture.h"
 
 namespace grocella::test {
@@ -22,22 +29,74 @@ struct PrintListTest : PrintFixture, ::testing::Test {
     }
 };
 
-TEST_F(PrintListTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+TEST_F(PrintListTest, AFileThatCannotBeWrittenAtTheEndIsReportedAndTheOldOneKept) {
     writeFile(oldFile(), "old list\r\n");
-    files.failAtSaveStep(2, 28);
+    files.failAtSaveStep(3, 28); // the write of the finished file, after the check and create
     print(PRINT_TO_FILE);
     EXPECT_EQ(printFile(), "old list\r\n");
     EXPECT_TRUE(boxShown("m421 28"));
     EXPECT_EQ(lastHint(), "m396m408");
     EXPECT_TRUE(played("Cancel"));
     EXPECT_EQ(progress.closed, 1);
-
-    // A folder that is not there: nothing is left behind either.
-    engine.PrintFilePath = folder.path() + "gone/LIST.SMF";
-    print(PRINT_TO_FILE);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() + "gone"));
-    EXPECT_EQ(lastHint(), "m396m408");
 }
+
+struct UncreatableCase {
+    const char* name;
+    std::function<void(PrintFixture&)> arrange;
+    int error;
+};
+
+void PrintTo(const UncreatableCase& way, std::ostream* out) {
+    *out << way.name;
+}
+
+struct UncreatablePrintFileTest : PrintFixture, ::testing::TestWithParam<UncreatableCase> {
+    std::set<std::string> folderNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            names.insert(entry.path().string());
+        return names;
+    }
+};
+
+// A print file that cannot be made is known before the run starts: the list is neither
+// sorted nor marked changed, nothing is printed, and the folder is left as it was.
+TEST_P(UncreatablePrintFileTest, StopsTheRunBeforeTheSort) {
+    const std::vector<std::string> unsorted = {entry("1", "Apples", "", 3, 7, 199),
+                                               entry("2", "Peas", "", 1, 3, 89)};
+    setList(unsorted, false);
+    GetParam().arrange(*this);
+    const std::set<std::string> before = folderNames();
+
+    print(PRINT_TO_FILE);
+
+    EXPECT_EQ(engine.PrintStatus, 1);
+    EXPECT_TRUE(std::any_of(prompts.boxes.begin(), prompts.boxes.end(), [](const auto& box) {
+        return box.text == "m421 " + std::to_string(GetParam().error);
+    }));
+    EXPECT_EQ(list.lines(), unsorted);
+    EXPECT_FALSE(list.ListSorted);
+    EXPECT_FALSE(list.ListChanged);
+    EXPECT_FALSE(hinted("m407"));
+    EXPECT_FALSE(hinted("m396m408"));
+    EXPECT_EQ(progress.opened, 0);
+    EXPECT_EQ(folderNames(), before);
+}
+
+const UncreatableCase UncreatableCases[] = {
+    {"NameIsAFolder",
+     [](PrintFixture& f) { std::filesystem::create_directory(f.folder.path() + "SHOPPING.SMF"); },
+     FileErr::PathFileAccess},
+    {"FolderTakesNoNewFile",
+     [](PrintFixture& f) { f.files.failAtSaveStep(1, FileErr::PermissionDenied); },
+     FileErr::PermissionDenied},
+    {"FolderIsNotThere",
+     [](PrintFixture& f) { f.engine.PrintFilePath = f.folder.path() + "gone/LIST.SMF"; },
+     FileErr::NotFound},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, UncreatablePrintFileTest, ::testing::ValuesIn(UncreatableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrintListTest, CancelInAFileRunKeepsTheOldFile) {
     writeFile(oldFile(), "old list\r\n");

@@ -86,21 +86,15 @@ TEST_F(SortPicksTest, AnEmptyOrOneEntryListIsOnlyMarkedSorted) {
     }
 }
 
-TEST_F(SortPicksTest, LinesOfAnotherLengthComeBackAs88CharactersFromTheirPieces) {
+TEST_F(SortPicksTest, LinesOfAnotherLengthMoveByTheirPiecesAndKeepTheirText) {
+    const std::string note = "hand-written note";
     const std::string shortLine = "3     Soap";
     const std::string longLine = entry("2.00", "Tea", 5, 5) + "XY";
     const std::string normal = entry("1", "Milk", 1, 1);
 
-    list.assign({normal, longLine, shortLine});
-    picking.SortPicks();
-
-    // The short line has no aisle, which sorts before every aisle number.
-    ASSERT_EQ(list.size(), 3);
-    EXPECT_EQ(list.line(0), "3      3     Soap" + std::string(71, ' '));
-    EXPECT_EQ(list.line(1), normal);
-    EXPECT_EQ(list.line(2), "2.00   " + longLine.substr(9));
-    for (const std::string& line : list.lines())
-        EXPECT_EQ(line.size(), PickLineLength);
+    // Lines too short to hold an aisle sort before every aisle number, and among themselves by
+    // their last 81 characters (here the whole of each).
+    sortAndExpect({normal, longLine, note, shortLine}, {shortLine, note, normal, longLine});
 }
 
 TEST_F(SortPicksTest, An88CharacterEntryComesBackWholeWhateverItsSeventhCharacter) {

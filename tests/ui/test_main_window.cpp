@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -1164,9 +1165,10 @@ private slots:
         QVERIFY(program.prompts.boxes.back().text.starts_with(program.message(421)));
         QVERIFY(!QDir(program.dataDir.filePath(u"missing"_qs)).exists());
 
-        // Writing fails half way: neither the file nor its temporary stays behind.
+        // Writing fails half way (after the check and the create): neither the file nor its
+        // temporary stays behind.
         engine.PrintFilePath = program.dataDir.filePath(u"SHOPPING.SMF"_qs).toStdString();
-        program.files.failAtSaveStep(2, 61);
+        program.files.failAtSaveStep(3, 61);
         program.window.commands().run(MenuCommand::PrintToFile);
         QCOMPARE(program.prompts.boxes.back().text, program.message(421) + " 61");
         for (const QString& name : program.dataFiles().keys())
