@@ -24,8 +24,10 @@ void SavePlaces::open(const std::string& dataFolder) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos)
             end = bytes.size();
-        if (end > start)
-            m_paths.push_back(bytes.substr(start, end - start));
+        // Lines are read as every text file of the program is: CR LF or a bare LF.
+        const std::size_t length = end - start - (end > start && bytes[end - 1] == '\r' ? 1 : 0);
+        if (length > 0)
+            m_paths.push_back(bytes.substr(start, length));
         start = end + 1;
     }
 }

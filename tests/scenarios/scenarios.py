@@ -387,21 +387,28 @@ def type_dialog_counts_and_an_empty_list_at_exit(s: Session):
           "the exit of an empty list says 'Nothing to Save'")
 
 
-def leftover_temporaries_of_the_print_folder_are_cleaned(s: Session):
-    """A save killed in the print file's folder leaves its temporary file: the next start
-    removes it, and nothing else of that folder."""
-    elsewhere = s.work / "prints"
+def leftover_temporaries_beside_saved_files_are_cleaned(s: Session):
+    """Saves killed beside a list among the recent files and beside a print file saved in
+    another folder left their temporary files: the next start removes those, and nothing else
+    of that folder."""
+    elsewhere = s.work / "elsewhere"
     elsewhere.mkdir()
-    leftover = elsewhere / "list.txt.~grocella-Ab12Cd"
-    leftover.write_bytes(b"half a print")
-    mine = elsewhere / "list.txt.~notes"
-    mine.write_bytes(b"the user's own")
-    s.write("grocella.ini", b"[printer]\r\nprintfile=" + str(elsewhere / "list.txt").encode() +
-            b"\r\n")
+    leftovers = [elsewhere / "WEEK.SML.~grocella-Ab12Cd", elsewhere / "OTHER.SMF.~grocella-q1W2e3"]
+    for leftover in leftovers:
+        leftover.write_bytes(b"half a save")
+    theirs = [elsewhere / "notes.txt.~grocella-Ab12Cd", elsewhere / "WEEK.SML.bak"]
+    for own in theirs:
+        own.write_bytes(b"the user's own")
+    s.write("grocella.ini", b"[Recent Files]\r\nRecentFile1=" +
+            str(elsewhere / "WEEK.SML").encode() + b"\r\n")
+    s.write(".grocella.places", str(elsewhere / "OTHER.SMF").encode() + b"\r\n")
     s.start()
     s.exit()
-    check(not leftover.exists(), "the print folder's leftover temporary file is still there")
-    check(mine.exists(), "a file of the user's was removed")
+    for leftover in leftovers:
+        check(not leftover.exists(), f"{leftover.name} is still there")
+    for own in theirs:
+        check(own.exists(), f"the user's {own.name} was removed")
+    s.log_has("beside saved shopping lists and print files were deleted: 2")
 
 
 def a_move_in_a_full_catalogue(s: Session):
@@ -600,7 +607,7 @@ SCENARIOS = {f.__name__: f for f in (
     print_to_file_stops_first_when_the_file_cannot_be_made,
     sorting_keeps_a_line_of_another_length,
     type_dialog_counts_and_an_empty_list_at_exit,
-    leftover_temporaries_of_the_print_folder_are_cleaned,
+    leftover_temporaries_beside_saved_files_are_cleaned,
     two_starts_on_a_new_folder,
     two_starts_with_a_list_and_no_settings,
     two_starts_with_settings_and_no_list,
