@@ -12,6 +12,7 @@ import argparse
 import datetime
 import shutil
 import struct
+import subprocess
 import sys
 import traceback
 from pathlib import Path
@@ -23,6 +24,14 @@ STARTER = SOURCE / "data" / "starter" / "dbase"
 FRAME = r"^Grocella "
 BOX = r"^Grocella$"
 RECORD = 64
+
+
+# The exit status that tells CTest a scenario could not run on this machine.
+SKIPPED = 77
+
+
+class ScenarioSkipped(Exception):
+    pass
 
 
 def check(condition, failure):
@@ -45,6 +54,7 @@ class Session:
         shutil.copy(STARTER, self.data / "dbase")
         self.desktop = Desktop(self.work, accessible)
         self.program = None
+        self.mounted = False
 
     def start(self, *switches):
         self.program = Program(self.desktop, self.executable, self.data, *switches)
@@ -60,6 +70,23 @@ class Session:
         if self.program:
             self.program.kill()
         self.desktop.close()
+        self.writable()
+
+    def read_only(self):
+        """Mounts the data folder read-only over itself, as a folder the user may not write
+        (chmod does not stop root). Skips the scenario where the machine allows no mounts."""
+        folder = str(self.data)
+        for command in (["mount", "--bind", folder, folder],
+                        ["mount", "-o", "remount,bind,ro", folder]):
+            if subprocess.run(command, capture_output=True).returncode != 0:
+                self.writable()
+                raise ScenarioSkipped("this machine does not let the scenario mount a folder")
+            self.mounted = True
+
+    def writable(self):
+        if self.mounted:
+            subprocess.run(["umount", "-l", str(self.data)], capture_output=True)
+            self.mounted = False
 
     # --- shared steps -------------------------------------------------------------------
 
@@ -367,8 +394,8 @@ def sorting_keeps_a_line_of_another_length(s: Session):
 
 
 def type_dialog_counts_and_an_empty_list_at_exit(s: Session):
-    """The type dialog's result counts in the program's own form, and an exit with an empty
-    list says nothing about saving it."""
+    """The type dialog's result counts in the program's own form, and an exit with a list that
+    was never picked says nothing about saving it."""
     s.start()
     run_command(s, 4, 1)
     s.answer("Return")
@@ -385,6 +412,62 @@ def type_dialog_counts_and_an_empty_list_at_exit(s: Session):
     s.exit()
     check(not any("Nothing to Save" in line for line in s.program.log()),
           "the exit of an empty list says 'Nothing to Save'")
+
+
+def an_emptied_list_of_its_own_file_is_left_alone_at_exit(s: Session):
+    """A list fetched from its own file and emptied: the exit asks nothing about it, says
+    nothing about saving it, and the file stays as it was."""
+    week = s.work / "WEEK.SML"
+    week.write_bytes(list_with(pick_line("1.00", "Bananas")))
+    s.write("grocella.ini", b"[Recent Files]\r\nRecentFile1=" + str(week).encode() + b"\r\n")
+    s.start()
+    s.keys("alt+f", "1")             # the recent file
+    s.back_in_frame()
+    s.log_has("Fetched SL " + str(week))
+    window_command(s, 5)
+    s.keys("ctrl+Home")
+    run_command(s, 6, 1)             # Shopping List Commands -> Remove the Entry
+    s.back_in_frame()
+    s.exit()
+    check(not any("Nothing to Save" in line for line in s.program.log()),
+          "the exit says 'Nothing to Save'")
+    equal(week.read_bytes(), list_with(pick_line("1.00", "Bananas")), "WEEK.SML after the exit")
+
+
+def an_exit_that_cannot_write_names_what_is_lost(s: Session):
+    """The data folder becomes read-only. An exit after a run that changed nothing ends at once
+    and keeps every file; after a pick, the question names the list's changes and advises for
+    a folder that refuses writes; No keeps the program open, and once the folder takes writes
+    again the exit saves the list."""
+    s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas")))
+    s.start()
+    s.exit()
+    before = {p.name: p.read_bytes() for p in s.data.iterdir() if p.is_file()}
+    s.read_only()
+    s.start()
+    s.exit()
+    equal({p.name: p.read_bytes() for p in s.data.iterdir() if p.is_file()}, before,
+          "the files after a run that changed nothing")
+    s.start()
+    pick(s, 2)                       # Apples, Gala
+    window_command(s, 5)
+    s.keys("F3")
+    s.dialog(BOX)
+    question = s.desktop.accessible("texts")
+    for text in ("Ending now loses the changes to the shopping list",
+                 "make the folder writable for you"):
+        check(text in question, f"the question does not say {text!r}:\n{question}")
+    s.keys("alt+n")
+    s.desktop.wait_no_window(BOX)
+    s.back_in_frame()
+    s.writable()
+    s.exit()
+    equal(list_entries(s.file("SHOPPING.SML")),
+          [pick_line("2.00", "Bananas"), pick_line("1.00", "Apples, Gala")],
+          "the list saved once the folder took writes again")
+
+
+an_exit_that_cannot_write_names_what_is_lost.accessible = True
 
 
 def leftover_temporaries_beside_saved_files_are_cleaned(s: Session):
@@ -597,6 +680,8 @@ for name, function in list(globals().items()):
 
 
 SCENARIOS = {f.__name__: f for f in (
+    an_exit_that_cannot_write_names_what_is_lost,
+    an_emptied_list_of_its_own_file_is_left_alone_at_exit,
     a_move_in_a_full_catalogue,
     access_keys_reach_their_fields_from_any_field,
     gated_commands_do_not_run_without_the_pass_phrase,
@@ -641,6 +726,9 @@ def main():
         try:
             run(name, arguments.program.resolve())
             print(f"PASS {name}")
+        except ScenarioSkipped as why:
+            print(f"SKIP {name}: {why}")
+            status = status or SKIPPED
         except Exception:  # every failure is reported and the next scenario still runs
             traceback.print_exc()
             print(f"FAIL {name}")
