@@ -9,7 +9,6 @@ display, so that a scenario never hangs the test command.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import time

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Scenarios: the built program used as a person uses it, on a virtual display with a window
 manager, by keys alone. Each scenario is one function of the table at the end; it gets a fresh
-Session (a display and an empty data folder) and checks what a person would check: the files
-written, the daily log, where the windows stand, and the screen where needed.
+Session (a display and a data folder with the starter catalogue) and checks what a person would
+check: the files written, the daily log, where the windows stand, and what the accessibility
+service reports, as a screen reader hears it. A failure leaves failure.png in the work folder.
 
     scenarios.py --program build/ci/src/grocella --list
     scenarios.py --program build/ci/src/grocella NAME...
@@ -207,6 +208,17 @@ def pick(s: Session, row, quantity_row=1, comment=None):
     s.back_in_frame()
 
 
+def edit_entry(s: Session, key, text):
+    """F4, the field of the access key given the text, Ok."""
+    s.keys("F4")
+    s.dialog(r"^Edit Shopping List")
+    s.keys(key, "ctrl+a")
+    s.type(text)
+    s.keys("alt+o")
+    s.desktop.wait_no_window(r"^Edit Shopping List")
+    s.back_in_frame()
+
+
 def list_with(*lines: bytes):
     header = b"SLHDRDec011208001.36Dec011208001.36$0.00   $0.00   "
     return b"".join(line + b"\r\n" for line in (header, *lines))
@@ -239,17 +251,6 @@ def type_dialog_access_keys_on_every_entry(s: Session):
     s.exit()
     equal(the_type(s, "First Area")[1:4], ("FST", 11, 12), "the first type's fields")
     equal(the_type(s, "Second Area")[1:4], ("SND", 21, 22), "the second type's fields")
-
-
-def edit_entry(s: Session, key, text):
-    """F4, the field of the access key given the text, Ok."""
-    s.keys("F4")
-    s.dialog(r"^Edit Shopping List")
-    s.keys(key, "ctrl+a")
-    s.type(text)
-    s.keys("alt+o")
-    s.desktop.wait_no_window(r"^Edit Shopping List")
-    s.back_in_frame()
 
 
 def the_main_job_by_keyboard(s: Session):
