@@ -11,7 +11,7 @@
 #include <QMainWindow>
 #include <QStringListModel>
 
-#include "platform/qt/startup_probe.h"
+#include "desktop/startup_probe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

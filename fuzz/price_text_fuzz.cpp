@@ -19,7 +19,7 @@
 
 #include "fuzz_support.h"
 #include "platform/number_format.h"
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/ini_ctl.h"
-#include "settings/regional.h"
+#include "platform/regional.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"

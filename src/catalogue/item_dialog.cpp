@@ -10,7 +10,7 @@
 #include "platform/trim.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 
 namespace grocella {
 

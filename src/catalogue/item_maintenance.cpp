@@ -5,7 +5,7 @@
 #include "platform/prompts.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "settings/regional.h"
+#include "platform/regional.h"
 
 namespace grocella {
 

@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/validate.h"
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 
 namespace grocella {
 

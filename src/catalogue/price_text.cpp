@@ -1,4 +1,4 @@
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "ui/input_dialog.h"
+#include "desktop/input_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_file_dialogs.h"
+#include "desktop/qt_file_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "platform/prompts.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

@@ -1,10 +1,10 @@
-#include "platform/qt/qt_help.h"
+#include "desktop/qt_help.h"
 
 #include <utility>
 
 #include <QStandardPaths>
 
-#include "platform/qt/qt_help_window.h"
+#include "desktop/qt_help_window.h"
 
 namespace grocella {
 

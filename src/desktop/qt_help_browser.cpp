@@ -1,4 +1,4 @@
-#include "platform/qt/qt_help_browser.h"
+#include "desktop/qt_help_browser.h"
 
 #include <QHelpEngineCore>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_help_collection.h"
+#include "desktop/qt_help_collection.h"
 
 #include <QDir>
 #include <QFile>

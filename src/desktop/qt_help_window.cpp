@@ -1,4 +1,4 @@
-#include "platform/qt/qt_help_window.h"
+#include "desktop/qt_help_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,8 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_help_browser.h"
-#include "platform/qt/qt_help_collection.h"
+#include "desktop/qt_help_browser.h"
+#include "desktop/qt_help_collection.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_key_codes.h"
+#include "desktop/qt_key_codes.h"
 
 #include <Qt>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_page_printer.h"
+#include "desktop/qt_page_printer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <QFontMetricsF>
 #include <QPrinterInfo>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

@@ -1,11 +1,11 @@
-#include "platform/qt/qt_print_device.h"
+#include "desktop/qt_print_device.h"
 
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

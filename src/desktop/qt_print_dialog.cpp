@@ -1,4 +1,4 @@
-#include "platform/qt/qt_print_dialog.h"
+#include "desktop/qt_print_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "platform/file_dialogs.h"
-#include "platform/qt/qt_print_device.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_print_device.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_print_preview.h"
+#include "desktop/qt_print_preview.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -6,7 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

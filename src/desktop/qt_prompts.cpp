@@ -1,4 +1,4 @@
-#include "platform/qt/qt_prompts.h"
+#include "desktop/qt_prompts.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QString>
 
-#include "platform/qt/qt_text.h"
-#include "ui/input_dialog.h"
+#include "desktop/qt_text.h"
+#include "desktop/input_dialog.h"
 
 namespace grocella {
 

@@ -1,8 +1,8 @@
-#include "platform/qt/qt_regional.h"
+#include "desktop/qt_regional.h"
 
 #include <QLocale>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

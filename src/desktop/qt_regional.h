@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/regional.h"
+#include "platform/regional.h"
 
 #include <string>
 

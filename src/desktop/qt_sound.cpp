@@ -1,11 +1,11 @@
-#include "platform/qt/qt_sound.h"
+#include "desktop/qt_sound.h"
 
 #include <utility>
 
 #include <QApplication>
 #include <QString>
 
-#include "platform/qt/wave_output.h"
+#include "desktop/wave_output.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_text_measure.h"
+#include "desktop/qt_text_measure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QString>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/termination_signals.h"
+#include "desktop/termination_signals.h"
 
 #include <cerrno>
 #include <csignal>

@@ -9,7 +9,7 @@
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "settings/regional.h"
+#include "platform/regional.h"
 #include "settings/settings.h"
 
 namespace grocella {

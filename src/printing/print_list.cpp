@@ -10,7 +10,7 @@
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "settings/regional.h"
+#include "platform/regional.h"
 #include "settings/settings.h"
 #include "settings/startup_limits.h"
 #include "shopping/pick_line.h"

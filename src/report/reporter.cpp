@@ -12,7 +12,7 @@
 #include "platform/prompts.h"
 #include "report/program_flags.h"
 #include "report/sound_events.h"
-#include "settings/regional.h"
+#include "platform/regional.h"
 
 namespace grocella {
 

@@ -12,7 +12,7 @@
 #include "report/sound_events.h"
 #include "settings/settings.h"
 #include "shopping/picking.h"
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 #include "shopping/shopping_list.h"
 
 namespace grocella {

@@ -8,7 +8,7 @@
 
 #include "report/reporter.h"
 #include "shopping/list_file_format.h"
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 
 namespace grocella {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 
 namespace grocella {
 

@@ -5,7 +5,7 @@
 
 #include "platform/number_format.h"
 #include "report/reporter.h"
-#include "settings/regional.h"
+#include "platform/regional.h"
 #include "settings/settings.h"
 #include "settings/startup_limits.h"
 #include "shopping/pick_line.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 
 namespace grocella {
 

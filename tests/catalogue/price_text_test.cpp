@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shopping/price_text.h"
+#include "catalogue/price_text.h"
 #include "support/core_fixture.h"
 
 namespace grocella::test {

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "platform/system_info.h"
-#include "ui/about_window.h"
+#include "ui/dialogs/about_window.h"
 #include "ui/support/modal_answer.h"
 
 static void registerIcons() {

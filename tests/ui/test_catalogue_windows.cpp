@@ -21,10 +21,10 @@
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
-#include "ui/items_list_model.h"
-#include "ui/items_window.h"
-#include "ui/types_list_model.h"
-#include "ui/types_window.h"
+#include "ui/windows/items_list_model.h"
+#include "ui/windows/items_window.h"
+#include "ui/windows/types_list_model.h"
+#include "ui/windows/types_window.h"
 
 using namespace grocella;
 

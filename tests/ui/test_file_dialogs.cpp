@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "platform/file_dialogs.h"
-#include "platform/qt/qt_file_dialogs.h"
+#include "desktop/qt_file_dialogs.h"
 #include "support/core_fixture.h"
 #include "ui/support/modal_answer.h"
 

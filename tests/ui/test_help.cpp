@@ -18,9 +18,9 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "platform/qt/qt_help.h"
-#include "platform/qt/qt_help_collection.h"
-#include "platform/qt/qt_help_window.h"
+#include "desktop/qt_help.h"
+#include "desktop/qt_help_collection.h"
+#include "desktop/qt_help_window.h"
 
 using namespace grocella;
 

@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "platform/prompts.h"
-#include "platform/qt/qt_prompts.h"
-#include "ui/input_dialog.h"
+#include "desktop/qt_prompts.h"
+#include "desktop/input_dialog.h"
 #include "ui/support/modal_answer.h"
 
 using namespace grocella;

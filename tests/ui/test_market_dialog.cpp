@@ -25,8 +25,8 @@
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
-#include "ui/main_window.h"
-#include "ui/market_dialog_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/dialogs/market_dialog_window.h"
 #include "ui/support/modal_answer.h"
 
 using namespace grocella;

@@ -25,14 +25,14 @@
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "platform/qt/qt_page_printer.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_page_printer.h"
+#include "desktop/qt_text.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
-#include "ui/page_dialog_window.h"
+#include "ui/dialogs/page_dialog_window.h"
 #include "ui/support/modal_answer.h"
 
 using namespace grocella;

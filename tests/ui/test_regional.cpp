@@ -1,4 +1,4 @@
-#include "platform/qt/qt_regional.h"
+#include "desktop/qt_regional.h"
 
 #include <QLocale>
 #include <QTest>

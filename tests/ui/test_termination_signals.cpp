@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "platform/qt/termination_signals.h"
+#include "desktop/termination_signals.h"
 
 using grocella::TerminationSignals;
 

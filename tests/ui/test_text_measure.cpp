@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QtTest>
 
-#include "platform/qt/qt_text_measure.h"
+#include "desktop/qt_text_measure.h"
 #include "test_config.h"
 
 using namespace grocella;

@@ -27,7 +27,7 @@
 #include "test_config.h"
 #include "ui/support/access_keys.h"
 #include "ui/support/modal_answer.h"
-#include "ui/type_dialog_window.h"
+#include "ui/dialogs/type_dialog_window.h"
 
 using namespace grocella;
 

@@ -8,7 +8,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "platform/qt/wave_output.h"
+#include "desktop/wave_output.h"
 
 namespace grocella {
 namespace {

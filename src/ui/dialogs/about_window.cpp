@@ -1,4 +1,4 @@
-#include "ui/about_window.h"
+#include "ui/dialogs/about_window.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 #include "platform/system_info.h"
 
 // The icons live in the static UI library; registering them by name pulls them in.

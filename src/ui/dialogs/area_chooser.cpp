@@ -1,4 +1,4 @@
-#include "ui/area_chooser.h"
+#include "ui/dialogs/area_chooser.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 #include "report/reporter.h"
-#include "ui/dialog_support.h"
+#include "ui/widgets/dialog_support.h"
 
 namespace grocella {
 

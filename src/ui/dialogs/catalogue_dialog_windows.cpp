@@ -1,11 +1,11 @@
-#include "ui/catalogue_dialog_windows.h"
+#include "ui/dialogs/catalogue_dialog_windows.h"
 
 #include <QObject>
 #include <QWidget>
 
 #include "platform/help.h"
-#include "ui/item_dialog_window.h"
-#include "ui/type_dialog_window.h"
+#include "ui/dialogs/item_dialog_window.h"
+#include "ui/dialogs/type_dialog_window.h"
 
 namespace grocella {
 

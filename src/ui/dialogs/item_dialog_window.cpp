@@ -1,4 +1,4 @@
-#include "ui/item_dialog_window.h"
+#include "ui/dialogs/item_dialog_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
-#include "platform/qt/qt_text.h"
-#include "ui/dialog_support.h"
-#include "ui/field_frame.h"
+#include "desktop/qt_text.h"
+#include "ui/widgets/dialog_support.h"
+#include "ui/widgets/field_frame.h"
 
 namespace grocella {
 

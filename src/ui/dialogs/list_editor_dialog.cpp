@@ -1,4 +1,4 @@
-#include "ui/list_editor_dialog.h"
+#include "ui/dialogs/list_editor_dialog.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
-#include "platform/qt/qt_text.h"
-#include "ui/dialog_support.h"
-#include "ui/field_frame.h"
+#include "desktop/qt_text.h"
+#include "ui/widgets/dialog_support.h"
+#include "ui/widgets/field_frame.h"
 
 namespace grocella {
 

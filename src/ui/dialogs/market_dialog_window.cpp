@@ -1,4 +1,4 @@
-#include "ui/market_dialog_window.h"
+#include "ui/dialogs/market_dialog_window.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 #include "shopping/market_dialog.h"
-#include "ui/dialog_support.h"
+#include "ui/widgets/dialog_support.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "ui/page_dialog_window.h"
+#include "ui/dialogs/page_dialog_window.h"
 
 #include <algorithm>
 #include <exception>
@@ -21,10 +21,10 @@
 #include "app/application.h"
 #include "app/menu_table.h"
 #include "platform/busy_pointer.h"
-#include "platform/qt/qt_text.h"
-#include "ui/dialog_support.h"
-#include "ui/field_frame.h"
-#include "ui/page_sketch_view.h"
+#include "desktop/qt_text.h"
+#include "ui/widgets/dialog_support.h"
+#include "ui/widgets/field_frame.h"
+#include "ui/dialogs/page_sketch_view.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "ui/page_sketch_view.h"
+#include "ui/dialogs/page_sketch_view.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "ui/print_progress_window.h"
+#include "ui/dialogs/print_progress_window.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

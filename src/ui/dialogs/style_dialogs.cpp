@@ -1,4 +1,4 @@
-#include "ui/style_dialogs.h"
+#include "ui/dialogs/style_dialogs.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 #include "report/reporter.h"
-#include "ui/dialog_support.h"
+#include "ui/widgets/dialog_support.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "ui/type_dialog_window.h"
+#include "ui/dialogs/type_dialog_window.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,10 +21,10 @@
 
 #include "app/application.h"
 #include "catalogue/catalogue_dialogs.h"
-#include "platform/qt/qt_key_codes.h"
-#include "platform/qt/qt_text.h"
-#include "ui/dialog_support.h"
-#include "ui/field_frame.h"
+#include "desktop/qt_key_codes.h"
+#include "desktop/qt_text.h"
+#include "ui/widgets/dialog_support.h"
+#include "ui/widgets/field_frame.h"
 
 namespace grocella {
 

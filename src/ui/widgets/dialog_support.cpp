@@ -1,4 +1,4 @@
-#include "ui/dialog_support.h"
+#include "ui/widgets/dialog_support.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

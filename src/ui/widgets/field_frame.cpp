@@ -1,4 +1,4 @@
-#include "ui/field_frame.h"
+#include "ui/widgets/field_frame.h"
 
 #include <QEvent>
 

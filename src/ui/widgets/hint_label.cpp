@@ -1,8 +1,8 @@
-#include "ui/hint_label.h"
+#include "ui/widgets/hint_label.h"
 
 #include <QString>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

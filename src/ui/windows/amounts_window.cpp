@@ -1,4 +1,4 @@
-#include "ui/amounts_window.h"
+#include "ui/windows/amounts_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 #include "shopping/picking.h"
-#include "ui/dialog_support.h"
+#include "ui/widgets/dialog_support.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "ui/area_styles.h"
+#include "ui/windows/area_styles.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -6,8 +6,8 @@
 #include <QListView>
 #include <QWidget>
 
-#include "platform/qt/qt_text.h"
-#include "ui/amounts_window.h"
+#include "desktop/qt_text.h"
+#include "ui/windows/amounts_window.h"
 
 namespace grocella {
 

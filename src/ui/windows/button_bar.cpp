@@ -1,4 +1,4 @@
-#include "ui/button_bar.h"
+#include "ui/windows/button_bar.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
-#include "ui/dialog_support.h"
+#include "ui/widgets/dialog_support.h"
 
 namespace grocella {
 

@@ -1,9 +1,9 @@
-#include "ui/catalogue_list_view.h"
+#include "ui/windows/catalogue_list_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ui/dialog_support.h"
+#include "ui/widgets/dialog_support.h"
 
 namespace grocella {
 

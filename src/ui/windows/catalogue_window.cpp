@@ -1,4 +1,4 @@
-#include "ui/catalogue_window.h"
+#include "ui/windows/catalogue_window.h"
 
 #include <utility>
 
@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "catalogue/catalogue.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 #include "shopping/command_list.h"
-#include "ui/catalogue_list_view.h"
-#include "ui/dialog_support.h"
-#include "ui/list_scrolling.h"
+#include "ui/windows/catalogue_list_view.h"
+#include "ui/widgets/dialog_support.h"
+#include "ui/windows/list_scrolling.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "ui/child_window_keys.h"
+#include "ui/windows/child_window_keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

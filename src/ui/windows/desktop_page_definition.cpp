@@ -1,14 +1,14 @@
-#include "ui/desktop_page_definition.h"
+#include "ui/windows/desktop_page_definition.h"
 
 #include <exception>
 
 #include "app/application.h"
 #include "platform/help.h"
-#include "platform/qt/qt_page_printer.h"
-#include "platform/qt/qt_print_device.h"
+#include "desktop/qt_page_printer.h"
+#include "desktop/qt_print_device.h"
 #include "printing/page_geometry.h"
 #include "printing/print_engine.h"
-#include "ui/page_dialog_window.h"
+#include "ui/dialogs/page_dialog_window.h"
 
 namespace grocella {
 

@@ -1,12 +1,12 @@
-#include "ui/desktop_printing.h"
+#include "ui/windows/desktop_printing.h"
 
 #include <QFile>
 
 #include "app/application.h"
 #include "platform/help.h"
-#include "ui/desktop_page_definition.h"
-#include "ui/main_window.h"
-#include "ui/print_progress_window.h"
+#include "ui/windows/desktop_page_definition.h"
+#include "ui/windows/main_window.h"
+#include "ui/dialogs/print_progress_window.h"
 
 namespace grocella {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/qt/qt_print_device.h"
-#include "platform/qt/qt_print_dialog.h"
-#include "platform/qt/qt_print_preview.h"
+#include "desktop/qt_print_device.h"
+#include "desktop/qt_print_dialog.h"
+#include "desktop/qt_print_preview.h"
 
 namespace grocella {
 

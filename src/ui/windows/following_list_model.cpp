@@ -1,4 +1,4 @@
-#include "ui/following_list_model.h"
+#include "ui/windows/following_list_model.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/frame_style.h"
+#include "ui/windows/frame_style.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "ui/items_list_model.h"
+#include "ui/windows/items_list_model.h"
 
 #include "catalogue/catalogue.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 #include "report/reporter.h"
 
 namespace grocella {

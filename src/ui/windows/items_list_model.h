@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/following_list_model.h"
+#include "ui/windows/following_list_model.h"
 #include <QString>
 
 namespace grocella {

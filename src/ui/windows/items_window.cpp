@@ -1,4 +1,4 @@
-#include "ui/items_window.h"
+#include "ui/windows/items_window.h"
 
 #include "app/application.h"
 

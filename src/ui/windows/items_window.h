@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/catalogue_window.h"
+#include "ui/windows/catalogue_window.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "ui/list_window.h"
+#include "ui/windows/list_window.h"
 
 #include <algorithm>
 
@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
-#include "platform/qt/qt_text.h"
-#include "ui/dialog_support.h"
-#include "ui/list_scrolling.h"
+#include "desktop/qt_text.h"
+#include "ui/widgets/dialog_support.h"
+#include "ui/windows/list_scrolling.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "ui/main_menus.h"
+#include "ui/windows/main_menus.h"
 
 #include <array>
 

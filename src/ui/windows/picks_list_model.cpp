@@ -1,9 +1,9 @@
-#include "ui/picks_list_model.h"
+#include "ui/windows/picks_list_model.h"
 
 #include <string>
 #include <string_view>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 #include "shopping/pick_line.h"
 #include "shopping/shopping_list.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/following_list_model.h"
+#include "ui/windows/following_list_model.h"
 
 namespace grocella {
 

@@ -1,8 +1,8 @@
-#include "ui/sound_test_menu.h"
+#include "ui/windows/sound_test_menu.h"
 
 #include <QAction>
 
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

@@ -1,9 +1,9 @@
-#include "ui/types_list_model.h"
+#include "ui/windows/types_list_model.h"
 
 #include <QString>
 
 #include "catalogue/catalogue.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 

@@ -1,4 +1,4 @@
-#include "ui/types_window.h"
+#include "ui/windows/types_window.h"
 
 #include <QComboBox>
 #include <QListView>
