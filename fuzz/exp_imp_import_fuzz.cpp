@@ -58,7 +58,8 @@ struct Harness : Reporting {
     Database database{catalogue, state, reporter, sounds, files, clock, measure, pointer};
     Maintenance maintenance{catalogue, database, state, reporter, sounds,
                             files,     pointer,  flags, limits,   regional};
-    IniControl iniControl{limits, flags, catalogue, reporter, files, pointer, dataPath};
+    IniControl iniControl{limits,  flags,   [this] { catalogue.clearLists(); }, reporter, files,
+                          pointer, dataPath};
     CatalogueExchange exchange{catalogue, database, state,   maintenance, iniControl, reporter,
                                sounds,    files,    pointer, flags,       settings,   dataPath};
 };

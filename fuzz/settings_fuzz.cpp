@@ -84,7 +84,8 @@ struct LimitsHarness : fuzz::Reporting {
     StartupLimits limits;
     Catalogue catalogue;
     NoBusyPointer pointer;
-    IniControl iniControl{limits, flags, catalogue, reporter, files, pointer, dataPath};
+    IniControl iniControl{limits,  flags,   [this] { catalogue.clearLists(); }, reporter, files,
+                          pointer, dataPath};
 };
 
 bool fits16(int value) {

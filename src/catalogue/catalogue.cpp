@@ -29,6 +29,14 @@ void Catalogue::clear() {
     typesView = {};
 }
 
+void Catalogue::clearLists() {
+    LastItem = 0;
+    LastType = 0;
+    LastUnit = 0;
+    itemsView = {};
+    typesView = {};
+}
+
 std::string itemsWindowLine(const Catalogue& catalogue, int i, const std::string& headerText,
                             const std::string& endText) {
     const ItemRec& entry = catalogue.Items.at(static_cast<std::size_t>(i));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/fixed_text.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/fixed_text.h"
 
 namespace grocella {
 
@@ -56,9 +56,9 @@ struct ListCursor {
 // The catalogue in memory: the single list of type header entries and items, the types, the
 // units and the two market names, in tables sized once from the capacity limits.
 struct Catalogue {
-    std::vector<ItemRec> Items;      // 0 .. MaxItems
-    std::vector<TypeRec> Types;      // 0 .. MaxTypes
-    std::vector<UnitName> Units;     // 0 .. MaxUnits; 0 is the blank unit
+    std::vector<ItemRec> Items;  // 0 .. MaxItems
+    std::vector<TypeRec> Types;  // 0 .. MaxTypes
+    std::vector<UnitName> Units; // 0 .. MaxUnits; 0 is the blank unit
     std::array<std::string, 2> MarketNames{"Market 1", "Market 2"};
 
     std::int16_t LastItem = 0;  // index of the end entry
@@ -81,6 +81,8 @@ struct Catalogue {
     void allocate(std::int16_t maxItems, std::int16_t maxTypes, std::int16_t maxUnits);
     // Empties the catalogue within the allocated tables.
     void clear();
+    // Empties the lists before a reload: no entries, types or units in use, nothing selected.
+    void clearLists();
 };
 
 // The text the items window shows for entry i: header entries as "***DAIRY***", items as

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
-#include "catalogue/catalogue.h"
 #include "platform/busy_pointer.h"
 #include "platform/file_errors.h"
 #include "platform/profile_file.h"
@@ -23,11 +23,11 @@ constexpr int Overflow = 6;
 
 } // namespace
 
-IniControl::IniControl(StartupLimits& limits, ProgramFlags& flags, Catalogue& catalogue,
-                       Reporter& reporter, FileSystem& files, BusyPointer& pointer,
-                       const std::string& dataPath)
-    : m_limits(limits), m_flags(flags), m_catalogue(catalogue), m_reporter(reporter),
-      m_files(files), m_pointer(pointer), m_dataPath(dataPath) {}
+IniControl::IniControl(StartupLimits& limits, ProgramFlags& flags,
+                       std::function<void()> clearCatalogue, Reporter& reporter, FileSystem& files,
+                       BusyPointer& pointer, const std::string& dataPath)
+    : m_limits(limits), m_flags(flags), m_clearCatalogue(std::move(clearCatalogue)),
+      m_reporter(reporter), m_files(files), m_pointer(pointer), m_dataPath(dataPath) {}
 
 void IniControl::IniCtl(int mode) {
     switch (mode) {
@@ -108,11 +108,8 @@ void IniControl::writeDefaults() {
 
 void IniControl::clearLists() {
     m_pointer.setBusy(true);
-    m_catalogue.LastItem = 0;
-    m_catalogue.LastType = 0;
-    m_catalogue.LastUnit = 0;
-    m_catalogue.itemsView = {};
-    m_catalogue.typesView = {};
+    if (m_clearCatalogue)
+        m_clearCatalogue();
     if (m_listsCleared)
         m_listsCleared();
     m_pointer.setBusy(false);

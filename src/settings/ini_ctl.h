@@ -9,7 +9,6 @@ namespace grocella {
 class BusyPointer;
 class FileSystem;
 class Reporter;
-struct Catalogue;
 struct ProgramFlags;
 struct StartupLimits;
 
@@ -22,9 +21,11 @@ inline constexpr int INI_CLEAR_LISTS = 2;    // empty the catalogue lists
 // emptying of the catalogue lists before a reload.
 class IniControl {
 public:
-    // dataPath is the data folder (ending with a separator), read at each call.
-    IniControl(StartupLimits& limits, ProgramFlags& flags, Catalogue& catalogue, Reporter& reporter,
-               FileSystem& files, BusyPointer& pointer, const std::string& dataPath);
+    // dataPath is the data folder (ending with a separator), read at each call. clearCatalogue
+    // empties the catalogue's lists; the catalogue, a floor above, passes it in.
+    IniControl(StartupLimits& limits, ProgramFlags& flags, std::function<void()> clearCatalogue,
+               Reporter& reporter, FileSystem& files, BusyPointer& pointer,
+               const std::string& dataPath);
 
     // The development pass phrase: DEBUG and DEVELOP in the switches count only where it
     // stands beside them. It is compared without regard to case and never shown or logged;
@@ -47,7 +48,7 @@ private:
 
     StartupLimits& m_limits;
     ProgramFlags& m_flags;
-    Catalogue& m_catalogue;
+    std::function<void()> m_clearCatalogue;
     Reporter& m_reporter;
     FileSystem& m_files;
     BusyPointer& m_pointer;

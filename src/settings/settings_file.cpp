@@ -7,7 +7,6 @@
 #include <limits>
 #include <string_view>
 
-#include "catalogue/catalogue.h"
 #include "platform/file_errors.h"
 #include "platform/number_format.h"
 #include "platform/profile_file.h"
@@ -149,9 +148,10 @@ void splitListWords(const std::string& value, std::array<std::string, 6>& words)
 
 } // namespace
 
-SettingsFile::SettingsFile(Settings& settings, Catalogue& catalogue, SoundEvents& sounds,
-                           Reporter& reporter, FileSystem& files, const std::string& dataPath)
-    : m_settings(settings), m_catalogue(catalogue), m_sounds(sounds), m_reporter(reporter),
+SettingsFile::SettingsFile(Settings& settings, std::array<std::string, 2>& marketNames,
+                           SoundEvents& sounds, Reporter& reporter, FileSystem& files,
+                           const std::string& dataPath)
+    : m_settings(settings), m_marketNames(marketNames), m_sounds(sounds), m_reporter(reporter),
       m_files(files), m_dataPath(dataPath) {}
 
 void SettingsFile::GetIni(int mode) {
@@ -180,7 +180,7 @@ void SettingsFile::readControl(const ProfileDocument& file) {
     const std::array<const char*, 2> defaults{"Acme Mkt", "Zed's Market"};
     for (std::size_t i = 0; i < defaults.size(); ++i) {
         const std::string name = control.text("mktname" + std::to_string(i + 1), defaults[i]);
-        m_catalogue.MarketNames[i] = name.empty() ? defaults[i] : name;
+        m_marketNames[i] = name.empty() ? defaults[i] : name;
     }
     // Two blanks read as an empty default, which selects the built-in words.
     splitListWords(control.text("slwords", "  "), m_settings.ListWords);
@@ -315,8 +315,8 @@ int SettingsFile::WriteIni(int mode, const std::string& listFile) {
 
 void SettingsFile::writeControl(ProfileDocument& file) const {
     SectionWriter control(file, "control");
-    control.text("mktname1", m_catalogue.MarketNames[0]);
-    control.text("mktname2", m_catalogue.MarketNames[1]);
+    control.text("mktname1", m_marketNames[0]);
+    control.text("mktname2", m_marketNames[1]);
     control.flag("pricing", m_settings.PricingOn);
     control.whole("marketnum", m_settings.CurMarket);
     control.whole("soundsupt", m_sounds.SoundSupport);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -9,7 +10,6 @@ class FileSystem;
 class ProfileDocument;
 class Reporter;
 class SoundEvents;
-struct Catalogue;
 struct Settings;
 
 // Reads and writes the user preferences: "grocella.ini" in the data folder with its
@@ -20,11 +20,12 @@ struct Settings;
 class SettingsFile {
 public:
     // dataPath is the data folder (ending with a separator); it is read at each call, so it
-    // may be set after construction.
-    SettingsFile(Settings& settings, Catalogue& catalogue, SoundEvents& sounds, Reporter& reporter,
-                 FileSystem& files, const std::string& dataPath);
+    // may be set after construction. marketNames are the catalogue's, which a floor above
+    // passes in.
+    SettingsFile(Settings& settings, std::array<std::string, 2>& marketNames, SoundEvents& sounds,
+                 Reporter& reporter, FileSystem& files, const std::string& dataPath);
 
-    // 0 reads "grocella.ini" completely (the market names into the catalogue, the sound level
+    // 0 reads "grocella.ini" completely (the market names into the catalogue's, the sound level
     // into the sound events); any other mode reads only the layout, from "grocell2.ini" for 2
     // and "grocell1.ini" otherwise. Missing files and keys give the defaults; a damaged file
     // is read as far as it can be, and the user is told.
@@ -52,7 +53,7 @@ private:
     void writeFonts(ProfileDocument& file) const;
 
     Settings& m_settings;
-    Catalogue& m_catalogue;
+    std::array<std::string, 2>& m_marketNames;
     SoundEvents& m_sounds;
     Reporter& m_reporter;
     FileSystem& m_files;

@@ -217,7 +217,8 @@ struct DbFixture : CoreFixture {
     Database database{catalogue, state, reporter, sounds, files, clock, measure, pointer};
     StartupLimits limits;
     std::string dataPath = folder.path();
-    IniControl iniControl{limits, flags, catalogue, reporter, files, pointer, dataPath};
+    IniControl iniControl{limits,   flags, [this] { catalogue.clearLists(); }, reporter, files,
+                          pointer, dataPath};
     DatabaseCommands commands{database,  catalogue, state, iniControl, reporter,
                               sounds,    flags,     pointer};
 };

@@ -33,7 +33,9 @@ protected:
     StartupLimits limits;
     Catalogue catalogue;
     RecordingPointer pointer;
-    IniControl ini{limits, edges.flags, catalogue, edges.reporter, edges.files, pointer, dataPath};
+    IniControl ini{limits,         edges.flags, [this] { catalogue.clearLists(); },
+                   edges.reporter, edges.files, pointer,
+                   dataPath};
 };
 
 TEST_F(IniCtlTest, WithoutAnInitSectionTheLimitsAreTheDefaults) {
@@ -116,8 +118,9 @@ TEST_F(IniCtlTest, SwitchesNeverClearAFlagAndAnEmptyPassPhraseNeverMatches) {
     ini.IniCtl(INI_READ_LIMITS);
     EXPECT_TRUE(edges.flags.TraceLevel1 && edges.flags.LogEnabled && edges.flags.DebugMode);
 
-    IniControl noPhrase{limits,      edges.flags, catalogue, edges.reporter,
-                        edges.files, pointer,     dataPath};
+    IniControl noPhrase{limits,         edges.flags, [this] { catalogue.clearLists(); },
+                        edges.reporter, edges.files, pointer,
+                        dataPath};
     writeSettings("[init]\r\nswitches=DEVELOP\r\n");
     noPhrase.IniCtl(INI_READ_LIMITS);
     EXPECT_FALSE(edges.flags.DevelopMode);

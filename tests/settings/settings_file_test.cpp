@@ -34,7 +34,7 @@ protected:
     std::string dataPath = edges.folder.path();
     Settings settings;
     Catalogue catalogue;
-    SettingsFile file{settings, catalogue, edges.sounds, edges.reporter, edges.files, dataPath};
+    SettingsFile file{settings, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, dataPath};
 };
 
 TEST_F(SettingsFileTest, WithoutASettingsFileEveryValueIsItsDefault) {
@@ -204,7 +204,7 @@ TEST_F(SettingsFileTest, AHandMadeFileKeepsItsLinesThroughAReadAndTwoWrites) {
     Settings defaults;
     const std::string otherFolder = edges.folder.path() + "other/";
     std::filesystem::create_directory(otherFolder);
-    SettingsFile(defaults, catalogue, edges.sounds, edges.reporter, edges.files, otherFolder)
+    SettingsFile(defaults, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, otherFolder)
         .WriteIni(2);
     const std::string layoutFile = CoreFixture::readFile(otherFolder + "grocell2.ini");
     EXPECT_EQ(saved.substr(head.size()), layoutFile.substr(layoutFile.find("[fonts]\r\n") + 9));
@@ -216,7 +216,7 @@ TEST_F(SettingsFileTest, AHandMadeFileKeepsItsLinesThroughAReadAndTwoWrites) {
 
     // What was written reads back as it was held.
     Settings again;
-    SettingsFile(again, catalogue, edges.sounds, edges.reporter, edges.files, dataPath).GetIni(0);
+    SettingsFile(again, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, dataPath).GetIni(0);
     EXPECT_EQ(again.PrtFontSize, 9.75);
     EXPECT_TRUE(again.PrtFontBold);
     EXPECT_TRUE(again.PricingOn);
@@ -408,7 +408,7 @@ TEST_F(SettingsFileTest, ALayoutFileHoldsTheLayoutInItsOrder) {
 
     // Retrieving it gives the layout back; the minimized types window was never placed there.
     Settings retrieved;
-    SettingsFile(retrieved, catalogue, edges.sounds, edges.reporter, edges.files, dataPath)
+    SettingsFile(retrieved, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, dataPath)
         .GetIni(1);
     WindowLayout expected = l;
     expected.types = WindowLayout().types;

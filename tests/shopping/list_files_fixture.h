@@ -35,7 +35,7 @@ struct ListFilesFixture : ShoppingFixture {
     std::string dataPath = folder.path();
     std::string version = "1.36";
     ScriptedFileDialogs dialogs;
-    SettingsFile settingsFile{settings, catalogue, sounds, reporter, files, dataPath};
+    SettingsFile settingsFile{settings, catalogue.MarketNames, sounds, reporter, files, dataPath};
     ListFiles listFiles{{list, totals, settingsFile, settings, flags, reporter, sounds, files,
                          dialogs, clock, regional, limits},
                         version,
