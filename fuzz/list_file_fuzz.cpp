@@ -78,7 +78,7 @@ struct Harness : fuzz::Reporting {
     ShoppingList list;
     Totals totals{list, settings, limits, regional, reporter};
     ListFileDialogs dialogs;
-    SettingsFile settingsFile{settings, catalogue, sounds, reporter, files, dataPath};
+    SettingsFile settingsFile{settings, catalogue.MarketNames, sounds, reporter, files, dataPath};
     ListFiles listFiles{{list, totals, settingsFile, settings, flags, reporter, sounds, files,
                          dialogs, clock, regional, limits},
                         version,

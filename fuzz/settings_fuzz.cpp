@@ -47,7 +47,7 @@ struct SettingsHarness : fuzz::Reporting {
     std::string dataPath = kDataPath;
     Settings settings;
     Catalogue catalogue;
-    SettingsFile settingsFile{settings, catalogue, sounds, reporter, files, dataPath};
+    SettingsFile settingsFile{settings, catalogue.MarketNames, sounds, reporter, files, dataPath};
 };
 
 // Everything GetIni reads.
