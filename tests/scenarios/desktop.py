@@ -212,6 +212,8 @@ class Program:
 def new_work_folder(name):
     base = Path(os.environ.get("SCENARIO_WORK", tempfile.gettempdir()))
     work = base / f"scenario-{name}"
+    # A run stopped in the middle may have left the data folder mounted read-only over itself.
+    subprocess.run(["umount", "-l", str(work / "data")], capture_output=True)
     shutil.rmtree(work, ignore_errors=True)
     (work / "data").mkdir(parents=True)
     return work
