@@ -255,7 +255,9 @@ void PrintEngine::newPage() {
 }
 
 void PrintEngine::pageHeading() {
-    const std::string& market = m_catalogue.MarketNames.at(m_settings.CurMarket == 1 ? 1 : 0);
+    const std::string& market = PrintMarket.empty()
+                                    ? m_catalogue.MarketNames.at(m_settings.CurMarket == 1 ? 1 : 0)
+                                    : PrintMarket;
     switch (m_output) {
     case Output::File:
         m_file.tab(m_settings.PrtLeft);

@@ -74,6 +74,7 @@ public:
     std::string PrintFilePath;
     std::string PrintFileTitle = "SHOPPING.SMF";
     std::string PrintHeading;
+    std::string PrintMarket;      // the page heading's market line; empty for the current market
     std::int16_t PrintStatus = 0; // 0, 1 cancelled or no file, else a run-time error number
     std::int16_t PrintCancel = 0; // -1 while printing; the Cancel button sets 0
 
