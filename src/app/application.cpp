@@ -16,6 +16,7 @@
 #include "platform/help.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "printing/print_split_list.h"
 
 namespace grocella {
 
@@ -118,6 +119,15 @@ void Application::printList(std::int16_t mode) {
     PrintList({*printEngine, shoppingList, picking, totals, catalogue, settings, flags, regional,
                limits, services.clock, reporter, sounds, services.pointer, *m_pageDefinition},
               mode);
+}
+
+void Application::printSplitList(std::int16_t mode) {
+    if (!printEngine)
+        return;
+    PrintSplitList({*printEngine, shoppingList, picking, totals, catalogue, settings, flags,
+                    regional, limits, services.clock, reporter, sounds, services.pointer,
+                    *m_pageDefinition},
+                   mode);
 }
 
 std::string Application::checkedFolder(const std::optional<std::string>& folder,

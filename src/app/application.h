@@ -14,6 +14,7 @@
 #include "catalogue/exp_imp.h"
 #include "catalogue/maintenance.h"
 #include "platform/message_library.h"
+#include "platform/regional.h"
 #include "printing/print_engine.h"
 #include "printing/print_list.h"
 #include "printing/printer_setup.h"
@@ -23,7 +24,6 @@
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/ini_ctl.h"
-#include "platform/regional.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
@@ -109,6 +109,8 @@ public:
     // The Printing menu's print commands (PRINT_PRINTER, PRINT_AFTER_SETUP, PRINT_TO_FILE);
     // nothing before printing is attached.
     void printList(std::int16_t mode);
+    // The Compare Markets dialog's print commands: the list split between the markets.
+    void printSplitList(std::int16_t mode);
     // The Printing menu's "&Setup Printer ..."; nothing before printing is attached.
     void printerSetup();
     // The Printing menu's page definition: the page dialog of the attached printing.

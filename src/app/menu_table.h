@@ -56,6 +56,7 @@ enum class MenuCommand {
     PrintSetup,
     PrintSelectMarket,
     PrintUsePrices,
+    PrintCompareMarkets,
     WindowMenu,
     WindowItems,
     WindowItemCmds,
