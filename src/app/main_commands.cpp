@@ -201,6 +201,10 @@ void MainCommands::run(MenuCommand command) {
     case C::EditFindNextItem:
         app.picking.FindItem(FIND_NEXT);
         break;
+    case C::EditCopyList:
+        if (!showsDescription(command))
+            app.copyList();
+        break;
 
     case C::ViewButtonBar:
         showButtonBar();

@@ -1,8 +1,9 @@
 #include "printing/print_list.h"
 
 #include "platform/busy_pointer.h"
+#include "printing/list_lines.h"
 #include "printing/print_engine.h"
-#include "printing/print_list_parts.h"
+#include "printing/print_run.h"
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
@@ -46,7 +47,7 @@ void PrintList(const PrintListContext& c, std::int16_t mode) {
             return;
         mode = engine.PrintToFile ? PRINT_TO_FILE : PRINT_PRINTER;
     }
-    if (mode == PRINT_PRINTER && !pageFitsPrinter(c))
+    if (mode == PRINT_PRINTER && !PageFitsPrinter(c))
         return;
     engine.setProgressTotal(n);
     engine.PrtCtl(mode == PRINT_TO_FILE ? PRT_BEGIN_FILE : PRT_BEGIN);
@@ -57,10 +58,10 @@ void PrintList(const PrintListContext& c, std::int16_t mode) {
         c.picking.SortPicks();
     }
     c.pointer.setBusy(true);
-    engine.PrintHeading = listHeading(c);
-    const Amount total = printEntries(c, c.list.lines(), c.settings.CurMarket);
-
-    endRun(c, closingLine(c, n, total), 396);
+    const Settings& settings = c.settings;
+    engine.PrintHeading = ListTitle(c) + "     " + settings.ListWords[2];
+    const bool finished = PrintListLines(c);
+    EndPrintRun(c, finished, 396);
 }
 
 } // namespace grocella

@@ -2,8 +2,9 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/busy_pointer.h"
+#include "printing/list_lines.h"
 #include "printing/print_engine.h"
-#include "printing/print_list_parts.h"
+#include "printing/print_run.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/settings.h"
@@ -25,12 +26,9 @@ Amount printPart(const PrintListContext& c, const std::vector<std::string>& line
     engine.PrtCtl(PRT_LINE, "*** " + c.reporter.MsgText(kPartHeading) +
                                 c.catalogue.MarketNames.at(static_cast<std::size_t>(market)) +
                                 " ***");
-    const Amount total = printEntries(c, lines, market);
-    if (engine.PrintStatus == 0) {
-        engine.PrtCtl(PRT_KEEP, "2");
-        engine.PrtCtl(PRT_SKIP, "1");
-        engine.PrtCtl(PRT_LINE, closingLine(c, static_cast<int>(lines.size()), total));
-    }
+    const Amount total = PrintEntries(c, lines, market);
+    if (engine.PrintStatus == 0)
+        PrintClosingLine(c, static_cast<int>(lines.size()), total);
     return total;
 }
 
@@ -51,7 +49,7 @@ void PrintSplitList(const PrintListContext& c, std::int16_t mode) {
             return;
         mode = engine.PrintToFile ? PRINT_TO_FILE : PRINT_PRINTER;
     }
-    if (mode == PRINT_PRINTER && !pageFitsPrinter(c))
+    if (mode == PRINT_PRINTER && !PageFitsPrinter(c))
         return;
     const MarketComparison comparison = compareMarkets(c.list, c.totals, c.settings.CurMarket);
     engine.setProgressTotal(n);
@@ -59,7 +57,7 @@ void PrintSplitList(const PrintListContext& c, std::int16_t mode) {
     if (engine.PrintStatus != 0)
         return;
     c.pointer.setBusy(true);
-    engine.PrintHeading = listHeading(c);
+    engine.PrintHeading = ListTitle(c) + "     " + c.settings.ListWords[2];
     engine.PrintMarket = c.catalogue.MarketNames[0] + " + " + c.catalogue.MarketNames[1];
     Amount total = 0;
     for (int market = 0; market < 2 && engine.PrintStatus == 0; ++market) {
@@ -67,7 +65,10 @@ void PrintSplitList(const PrintListContext& c, std::int16_t mode) {
         if (!part.empty())
             total += printPart(c, part, market);
     }
-    endRun(c, closingLine(c, n, total), kSplitTitle);
+    const bool finished = engine.PrintStatus == 0;
+    if (finished)
+        PrintClosingLine(c, n, total);
+    EndPrintRun(c, finished, kSplitTitle);
     engine.PrintMarket.clear();
 }
 

@@ -1,19 +1,16 @@
-#include "printing/print_list_parts.h"
+#include "printing/list_lines.h"
 
 #include "catalogue/catalogue.h"
-#include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/number_format.h"
-#include "platform/prompts.h"
 #include "platform/regional.h"
 #include "platform/trim.h"
 #include "printing/print_engine.h"
-#include "report/reporter.h"
-#include "report/sound_events.h"
 #include "settings/settings.h"
 #include "settings/startup_limits.h"
 #include "shopping/pick_line.h"
+#include "shopping/shopping_list.h"
 #include "shopping/totals.h"
 
 namespace grocella {
@@ -22,6 +19,10 @@ namespace {
 
 std::string withoutTrailingBlanks(const std::string& text) {
     return text.substr(0, lengthWithoutTrailingBlanks(text));
+}
+
+std::string money(const PrintListContext& c, Amount amount) {
+    return currencyText(amount, c.regional, c.limits.CurrDigits);
 }
 
 // The unit as the entry's quantity reads it: a unit written with a plural ending in
@@ -57,22 +58,11 @@ std::string unitText(const PrintListContext& c, const std::string& line, const s
 
 } // namespace
 
-std::string money(const PrintListContext& c, Amount amount) {
-    return currencyText(amount, c.regional, c.limits.CurrDigits);
+std::string ListTitle(const PrintListContext& c) {
+    return c.settings.ListWords[1] + formatDateTime(c.clock.now(), c.regional.longDate);
 }
 
-bool pageFitsPrinter(const PrintListContext& c) {
-    while (c.pageDefinition.defaultPrinter() != c.settings.PrtDevice) {
-        const int answer = c.reporter.MyMsgBox(
-            c.reporter.MsgText(360) + "\r\n" + c.reporter.MsgText(361), MsgFlags::YesNo);
-        if (answer != MsgAnswer::Yes)
-            return false;
-        c.pageDefinition.definePage();
-    }
-    return true;
-}
-
-Amount printEntries(const PrintListContext& c, const std::vector<std::string>& lines, int market) {
+Amount PrintEntries(const PrintListContext& c, const std::vector<std::string>& lines, int market) {
     PrintEngine& engine = c.engine;
     const Settings& settings = c.settings;
     const std::string sep(1, FieldSep);
@@ -112,43 +102,23 @@ Amount printEntries(const PrintListContext& c, const std::vector<std::string>& l
     return total;
 }
 
-std::string closingLine(const PrintListContext& c, int count, Amount total) {
+void PrintClosingLine(const PrintListContext& c, int count, Amount total) {
+    PrintEngine& engine = c.engine;
     const std::string sep(1, FieldSep);
     std::string last = "***" + sep + leadingSpace(count) + c.settings.ListWords[5] + " ***";
     if (c.settings.PricingOn)
         last += sep + sep + sep + money(c, total);
-    return last;
+    engine.PrtCtl(PRT_KEEP, "2");
+    engine.PrtCtl(PRT_SKIP, "1");
+    engine.PrtCtl(PRT_LINE, last);
 }
 
-std::string listHeading(const PrintListContext& c) {
-    return c.settings.ListWords[1] + formatDateTime(c.clock.now(), c.regional.longDate) + "     " +
-           c.settings.ListWords[2];
-}
-
-void endRun(const PrintListContext& c, const std::string& closing, int titleMessage) {
-    PrintEngine& engine = c.engine;
-    Reporter& reporter = c.reporter;
-    if (engine.PrintStatus == 0) {
-        engine.PrtCtl(PRT_KEEP, "2");
-        engine.PrtCtl(PRT_SKIP, "1");
-        engine.PrtCtl(PRT_LINE, closing);
-        engine.PrtCtl(PRT_END);
-    } else {
-        engine.PrtCtl(PRT_END);
-        engine.PrintStatus = 1;
-    }
-    // A print file that could not be written counts as a run that did not finish.
-    std::string outcome;
-    if (engine.PrintStatus == 0) {
-        outcome = engine.PrintToFile ? reporter.MsgText(420) + engine.PrintFileTitle
-                                     : reporter.MsgText(406);
-        c.sounds.SoundEvent(SoundEv::Ok);
-    } else {
-        outcome = reporter.MsgText(408);
-        c.sounds.SoundEvent(SoundEv::Cancel);
-    }
-    c.pointer.setBusy(false);
-    reporter.HINT(reporter.MsgText(titleMessage) + outcome);
+bool PrintListLines(const PrintListContext& c) {
+    const Amount total = PrintEntries(c, c.list.lines(), c.settings.CurMarket);
+    if (c.engine.PrintStatus != 0)
+        return false;
+    PrintClosingLine(c, c.list.size(), total);
+    return true;
 }
 
 } // namespace grocella
