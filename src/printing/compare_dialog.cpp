@@ -36,17 +36,17 @@ CompareDialogTexts CompareDialog::texts() const {
 }
 
 bool CompareDialog::open() {
+    if (m_list.size() == 0) {
+        m_sounds.SoundEvent(SoundEv::Exclaim);
+        m_reporter.HINT(m_reporter.MsgText(677));
+        return false;
+    }
     if (!m_settings.PricingOn) {
         if (m_reporter.MyMsgBox(m_reporter.MsgText(673), MsgFlags::YesNo | MsgFlags::Question) !=
                 MsgAnswer::Yes ||
             !turnPricesOn)
             return false;
         turnPricesOn();
-    }
-    if (m_list.size() == 0) {
-        m_sounds.SoundEvent(SoundEv::Exclaim);
-        m_reporter.HINT(m_reporter.MsgText(677));
-        return false;
     }
     const MarketComparison comparison = compareMarkets(m_list, m_totals, m_settings.CurMarket);
     const auto money = [this](Amount amount) {

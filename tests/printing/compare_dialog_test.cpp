@@ -74,11 +74,16 @@ TEST_F(CompareDialogTest, WithPricesOffAsksToTurnThemOnAndOpensOnlyWhenTheyAre) 
     EXPECT_EQ(pricesTurnedOn, 1);
 }
 
-TEST_F(CompareDialogTest, AnEmptyListHasNothingToCompare) {
+TEST_F(CompareDialogTest, AnEmptyListHasNothingToCompareAndAsksNothingAboutPrices) {
     setList({});
-    EXPECT_FALSE(dialog.open());
-    EXPECT_EQ(lastHint(), "m677");
-    EXPECT_EQ(sound.played.back(), "wave:GrocellaExclaim");
+    for (const bool pricing : {true, false}) {
+        settings.PricingOn = pricing;
+        EXPECT_FALSE(dialog.open());
+        EXPECT_EQ(lastHint(), "m677");
+        EXPECT_EQ(sound.played.back(), "wave:GrocellaExclaim");
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(pricesTurnedOn, 0);
 }
 
 TEST_F(CompareDialogTest, ButtonsPrintTheSplitListAndOpenTheHelpTopic) {
