@@ -595,6 +595,65 @@ def dialogs_open_over_the_frame_and_keep_their_place(s: Session):
     s.exit()
 
 
+# The roles that only hold or part other objects: a screen reader passes them by unnamed.
+HOLDERS = {"filler", "panel", "layered pane", "separator"}
+
+
+def unnamed_controls(s: Session):
+    """The showing controls of the active window that a screen reader could not name."""
+    unnamed = []
+    for line in s.desktop.accessible("controls").splitlines():
+        role, _, name = line.partition(": ")
+        if not name.strip() and role not in HOLDERS:
+            unnamed.append(role)
+    return unnamed
+
+
+# The frame's controls a screen reader must find by these roles and names.
+FRAME_CONTROLS = (
+    "list: Items", "list: Types", "list: Shopping List", "list: Amounts",
+    "menu bar: Menu Bar", "tool bar: Button Bar",
+    "push button: New Shopping List", "push button: Fetch Shopping List",
+    "push button: Save Shopping List", "push button: Change Font", "push button: Change Colors",
+    "push button: Print Shopping List", "push button: Help",
+    "status bar: Status Bar", "scroll bar: Message History", "label: Hint Line", "label: Clock")
+
+
+def every_control_of_the_frame_has_a_name(s: Session):
+    """A screen reader finds the four lists by their windows, the button bar's buttons by their
+    commands and the status bar's parts by what they are, and no control without a name."""
+    s.start()
+    controls = s.desktop.accessible("controls").splitlines()
+    missing = [control for control in FRAME_CONTROLS if control not in controls]
+    check(not missing, f"the frame lacks {missing}; it has {controls}")
+    equal(unnamed_controls(s), [], "the frame's controls without a name")
+    s.exit()
+
+
+every_control_of_the_frame_has_a_name.accessible = True
+
+
+def a_new_hint_is_announced(s: Session):
+    """A screen reader hears the hint line's new text as it comes, from the line named as such."""
+    s.start()
+    listener = subprocess.Popen(
+        ["/usr/bin/python3", str(Path(__file__).with_name("accessible.py")), "announcements", "5"],
+        env=s.desktop.env, stdout=subprocess.PIPE, text=True)
+    try:
+        equal(listener.stdout.readline().strip(), "listening", "the listener's start")
+        s.keys("alt+v", "b")  # View -> Show Button Bar: the bar hides and the hint says so
+        heard = listener.communicate(timeout=15)[0].splitlines()
+    finally:
+        listener.kill()
+    check(any(line.startswith("Hint Line: ") and "Button bar hidden" in line for line in heard),
+          f"no announcement of the new hint; heard {heard}")
+    s.keys("alt+v", "b")
+    s.exit()
+
+
+a_new_hint_is_announced.accessible = True
+
+
 def gated_commands_do_not_run_without_the_pass_phrase(s: Session):
     """Without the pass phrase the Development menu is hidden; a screen reader still lists its
     commands, and pressing them there must do nothing to the catalogue."""
@@ -685,6 +744,8 @@ SCENARIOS = {f.__name__: f for f in (
     an_emptied_list_of_its_own_file_is_left_alone_at_exit,
     a_move_in_a_full_catalogue,
     access_keys_reach_their_fields_from_any_field,
+    every_control_of_the_frame_has_a_name,
+    a_new_hint_is_announced,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,

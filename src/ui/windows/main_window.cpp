@@ -21,31 +21,31 @@
 #include <QStyle>
 
 #include "app/application.h"
-#include "platform/help.h"
-#include "platform/prompts.h"
 #include "desktop/qt_key_codes.h"
 #include "desktop/qt_text.h"
+#include "platform/help.h"
+#include "platform/prompts.h"
 #include "report/key_trace.h"
 #include "ui/dialogs/about_window.h"
-#include "ui/windows/amounts_window.h"
 #include "ui/dialogs/area_chooser.h"
+#include "ui/dialogs/catalogue_dialog_windows.h"
+#include "ui/dialogs/list_editor_dialog.h"
+#include "ui/dialogs/market_dialog_window.h"
+#include "ui/dialogs/style_dialogs.h"
+#include "ui/widgets/hint_label.h"
+#include "ui/widgets/program_icon.h"
+#include "ui/windows/amounts_window.h"
 #include "ui/windows/area_styles.h"
 #include "ui/windows/button_bar.h"
-#include "ui/dialogs/catalogue_dialog_windows.h"
 #include "ui/windows/catalogue_notifier.h"
 #include "ui/windows/child_window_keys.h"
-#include "ui/widgets/hint_label.h"
 #include "ui/windows/items_list_model.h"
 #include "ui/windows/items_window.h"
-#include "ui/dialogs/list_editor_dialog.h"
 #include "ui/windows/list_window.h"
 #include "ui/windows/main_menus.h"
-#include "ui/dialogs/market_dialog_window.h"
 #include "ui/windows/picks_list_model.h"
-#include "ui/widgets/program_icon.h"
 #include "ui/windows/shopping_list_notifier.h"
 #include "ui/windows/sound_test_menu.h"
-#include "ui/dialogs/style_dialogs.h"
 #include "ui/windows/types_list_model.h"
 #include "ui/windows/types_window.h"
 
@@ -246,8 +246,12 @@ QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QWidget* co
 void MainWindow::createButtonBar() {
     m_buttonBar = new ButtonBar(this);
     addToolBar(Qt::TopToolBarArea, m_buttonBar);
-    for (int i = 0; i < BarButton::Count; ++i)
-        m_buttonBar->button(i)->setTip(fromCp1252(MainCommands::buttonTip(i)));
+    for (int i = 0; i < BarButton::Count; ++i) {
+        const QString tip = fromCp1252(MainCommands::buttonTip(i));
+        m_buttonBar->button(i)->setTip(tip);
+        // A screen reader names a picture button by the command its tip shows.
+        m_buttonBar->button(i)->setAccessibleName(tip.trimmed());
+    }
 
     // While a button is held, the hint line tells what it does.
     connect(m_buttonBar, &ButtonBar::buttonPressed, this, [this](int number) {
@@ -317,6 +321,7 @@ void MainWindow::load() {
     m_typesWindow->setWindowTitle(fromCp1252(reporter.MsgText(258)));
     m_picksWindow->setWindowTitle(fromCp1252(reporter.MsgText(257)));
     m_amountsWindow->setWindowTitle(fromCp1252(reporter.MsgText(256)));
+    nameControls();
     // The models read the texts of the single list's header and end lines.
     m_itemsModel->resetFromCatalogue();
     m_itemsPane->load();
@@ -334,6 +339,27 @@ void MainWindow::load() {
             pixelRect({layout.MainLeft, layout.MainTop, layout.MainWidth, layout.MainHeight}));
     m_loaded = true;
     layOutFrame();
+}
+
+void MainWindow::nameControls() {
+    const Reporter& reporter = m_app.reporter;
+    const auto text = [&reporter](int number) { return fromCp1252(reporter.MsgText(number)); };
+    // Each list by its window's title.
+    m_itemsList->setAccessibleName(m_itemsWindow->windowTitle());
+    m_typesPane->list()->setAccessibleName(m_typesWindow->windowTitle());
+    m_shoppingWindow->list()->setAccessibleName(m_picksWindow->windowTitle());
+    m_amounts->list()->setAccessibleName(m_amountsWindow->windowTitle());
+    menuBar()->setAccessibleName(text(695));
+    m_buttonBar->setAccessibleName(text(693));
+    for (int i = 0; i < BarButton::Count; ++i)
+        m_buttonBar->button(i)->setAccessibleDescription(
+            fromCp1252(m_commands->buttonDescription(i)));
+    m_buttonBar->marketCombo()->setAccessibleDescription(text(418));
+    m_buttonBar->costLabel()->setAccessibleDescription(text(415));
+    statusBar()->setAccessibleName(text(694));
+    m_historyScrollBar->setAccessibleName(text(690));
+    m_hintLabel->setAccessibleName(text(691));
+    m_clockLabel->setAccessibleName(text(692));
 }
 
 void MainWindow::fillMarkets() {
