@@ -517,7 +517,7 @@ def a_move_in_a_full_catalogue(s: Session):
 # service names it: how to open the dialog, its title, the keys, and how to close it.
 ACCESS_KEYS = (
     (("alt+p", "m"), r"^Select Market",
-     {"alt+m": "list:", "alt+e": "text: Edit the name:"}, "Escape"),
+     {"alt+m": "list: Markets:", "alt+e": "text: Edit the name:"}, "Escape"),
     (("F4",), r"^Edit Shopping List",
      {"alt+q": "text: Quantity", "alt+d": "text: Description", "alt+m": "text: Comments"},
      "Escape"),
@@ -654,6 +654,82 @@ def a_new_hint_is_announced(s: Session):
 a_new_hint_is_announced.accessible = True
 
 
+def add_type(s: Session):
+    run_command(s, 4, 1)  # Type Commands -> Add ...
+    s.answer("Return")    # "Add the new type after Produce?"
+
+
+def add_item(s: Session):
+    window_command(s, 1)
+    s.keys("ctrl+Home", "Down")
+    run_command(s, 2, 1)  # Item Commands -> Add ...
+
+
+CHECKS = ["check box: " + name for name in ("ITEMS", "ITEM CMDS", "TYPES", "TYPE CMDS",
+                                            "SHOPPING LIST", "SHOPPING LIST CMDS", "AMOUNTS")]
+OK_CANCEL_HELP = ["push button: OK", "push button: Cancel", "push button: Help"]
+EDITOR_BUTTONS = ["push button: Ok", "push button: Cancel", "push button: Help"]
+
+# The dialogs a person opens from the frame: how to open each (keys, or a shared step), its
+# title, the controls that Tab goes through from the one the dialog opens in, and the key that
+# closes it. Define Page's Cancel is off until something changed, so Tab passes it by.
+DIALOG_FIELDS = (
+    (("alt+p", "m"), r"^Select Market",
+     ["list: Markets:", "push button: Select", "text: Edit the name:", "push button: Change Name",
+      *OK_CANCEL_HELP], "Escape"),
+    (("F4",), r"^Edit Shopping List",
+     ["text: Quantity", "text: Description", "text: Comments", *EDITOR_BUTTONS], "Escape"),
+    (("alt+v", "c"), r"^Choose the Windows to Change",
+     [*CHECKS, "push button: All", "push button: None", *OK_CANCEL_HELP], "Escape"),
+    (("alt+p", "d"), r"^Define Page",
+     ["list: Available Fonts", "push button: Select", "text: Point Size", "text: Top Margin",
+      "text: Bottom Margin", "text: Left Margin", "text: Right Margin", "text: # of Columns",
+      "check box: Bold", "check box: Italic", "check box: Comment Alone",
+      "check box: Show Unit Price", "push button: Print Test Sheet", "push button: OK",
+      "push button: Help"], "alt+o"),
+    (("ctrl+f",), r"^Find Item",
+     ["text: Type part of the name of the item to find:", "push button: OK",
+      "push button: Cancel"], "Escape"),
+    (("alt+w", "7", "ctrl+Home", "Return"), r"^Request for Input",
+     ["text: Type the quantity for your next pick:", "push button: OK", "push button: Cancel"],
+     "Escape"),
+    (("alt+h", "a"), r"^About Grocella", ["push button: Ok"], "Escape"),
+    (add_type, r"^Add Type",
+     ["text: DESCRIPTION", "text: ABBREVIATION", "text: AISLE NUMBERS", "text: AISLE NUMBERS",
+      *EDITOR_BUTTONS], "Escape"),
+    (add_item, r"^Add Item",
+     ["text: DESCRIPTION", "text: MEASURE", "text: AISLE NUMBERS", "text: AISLE NUMBERS",
+      "text: PRICE", "text: PRICE", *EDITOR_BUTTONS], "Escape"),
+)
+
+
+def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
+    """In each dialog a screen reader names every control, and Tab goes through the fields in
+    their order, then the buttons, and back to the first."""
+    s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas")))
+    s.start()
+    for opening, title, order, closing in DIALOG_FIELDS:
+        window_command(s, 5)
+        if callable(opening):
+            opening(s)
+        else:
+            s.keys(*opening)
+        s.dialog(title)
+        equal(unnamed_controls(s), [], f"the controls of {title} without a name")
+        visited = [s.desktop.accessible("focused").strip()]
+        for _ in order:
+            s.keys("Tab")
+            visited.append(s.desktop.accessible("focused").strip())
+        equal(visited, order + order[:1], f"the Tab order of {title}")
+        s.keys(closing)
+        s.desktop.wait_no_window(title)
+        s.back_in_frame()
+    s.exit()
+
+
+every_dialog_names_its_controls_and_tabs_through_its_fields.accessible = True
+
+
 def gated_commands_do_not_run_without_the_pass_phrase(s: Session):
     """Without the pass phrase the Development menu is hidden; a screen reader still lists its
     commands, and pressing them there must do nothing to the catalogue."""
@@ -746,6 +822,7 @@ SCENARIOS = {f.__name__: f for f in (
     access_keys_reach_their_fields_from_any_field,
     every_control_of_the_frame_has_a_name,
     a_new_hint_is_announced,
+    every_dialog_names_its_controls_and_tabs_through_its_fields,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,
