@@ -14,6 +14,7 @@
 #include "catalogue/exp_imp.h"
 #include "catalogue/maintenance.h"
 #include "platform/message_library.h"
+#include "platform/regional.h"
 #include "printing/print_engine.h"
 #include "printing/print_list.h"
 #include "printing/printer_setup.h"
@@ -23,7 +24,6 @@
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/ini_ctl.h"
-#include "platform/regional.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
@@ -40,6 +40,7 @@
 namespace grocella {
 
 class BusyPointer;
+class Clipboard;
 class Clock;
 class FileDialogs;
 class FileLock;
@@ -109,6 +110,11 @@ public:
     // The Printing menu's print commands (PRINT_PRINTER, PRINT_AFTER_SETUP, PRINT_TO_FILE);
     // nothing before printing is attached.
     void printList(std::int16_t mode);
+    // The Edit menu's "&Copy the Shopping List"; nothing before printing and the clipboard are
+    // attached.
+    void copyList();
+    // The desktop's clipboard, which the copied list goes to.
+    void setClipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
     // The Printing menu's "&Setup Printer ..."; nothing before printing is attached.
     void printerSetup();
     // The Printing menu's page definition: the page dialog of the attached printing.
@@ -169,6 +175,8 @@ private:
     // Holding the data folder, deletes what saves stopped half-way left beside the other files
     // the program saves: the noted places and the recent-file list's files.
     void removeLeftoversElsewhere();
+    // What printing and copying the list read; only once printing is attached.
+    PrintListContext printListContext();
     // Notes a file about to be saved, unless it is one of the data folder's own.
     void noteSavePlace(const std::string& path);
 
@@ -178,6 +186,7 @@ private:
     bool m_displayGone = false;
     bool m_ended = false;
     Help* m_help = nullptr;
+    Clipboard* m_clipboard = nullptr;
     std::function<void()> m_settingsRead;
     PageDefinition* m_pageDefinition = nullptr;
     std::optional<PrintOutputs> m_printOutputs;

@@ -197,6 +197,10 @@ void MainCommands::run(MenuCommand command) {
     case C::EditFindNextItem:
         app.picking.FindItem(FIND_NEXT);
         break;
+    case C::EditCopyList:
+        if (!showsDescription(command))
+            app.copyList();
+        break;
 
     case C::ViewButtonBar:
         showButtonBar();

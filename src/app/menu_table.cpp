@@ -65,6 +65,8 @@ constexpr auto kMenuTable = std::to_array<MenuEntry>({
     item(C::EditFindItem, "EditFindItem(0)", "EditFindItem", "&Find Item ...", "Ctrl+F", 230, 231),
     item(C::EditFindNextItem, "EditFindItem(1)", "EditFindNextItem", "Find &Next Item", "Ctrl+N",
          240, 93),
+    separator("EditCopy(0)"),
+    item(C::EditCopyList, "EditCopy(1)", "EditCopyList", "&Copy the Shopping List", "", 284, 680),
 
     menu(C::ViewMenu, "ViewMenu", "View", "&View", 300, 465),
     item(C::ViewButtonBar, "ViewBtns(0)", "ViewButtonBar", "Show &Button Bar", "", 310, 461),

@@ -30,6 +30,7 @@ enum class MenuCommand {
     EditSortPicks,
     EditFindItem,
     EditFindNextItem,
+    EditCopyList,
     ViewMenu,
     ViewButtonBar,
     ViewFontChange,
