@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "desktop/qt_text.h"
 
@@ -28,6 +29,10 @@ PrintProgressWindow::PrintProgressWindow(QWidget* parent)
     m_bar->setTextVisible(false);
     m_cancel->setObjectName(QStringLiteral("printCancelButton"));
     connect(m_cancel, &QPushButton::clicked, this, &PrintProgressWindow::reject);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (!focused)
+            keyboardLeftToNoWindow();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
@@ -56,6 +61,18 @@ void PrintProgressWindow::setPercent(int percent) {
 
 void PrintProgressWindow::close() {
     hide();
+    if (QWidget* owner = parentWidget())
+        owner->window()->activateWindow();
+    m_sinceClosed.start();
+}
+
+void PrintProgressWindow::keyboardLeftToNoWindow() {
+    // A short run shows and hides this window before the window manager has taken it in; the
+    // manager may then, a little later, leave the keyboard with no window at all.
+    constexpr qint64 kSettleMs = 1500;
+    QWidget* owner = parentWidget();
+    if (owner && !isVisible() && m_sinceClosed.isValid() && m_sinceClosed.elapsed() < kSettleMs)
+        owner->window()->activateWindow();
 }
 
 void PrintProgressWindow::processPending() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "printing/print_interfaces.h"
 
@@ -34,9 +35,14 @@ protected:
     void reject() override;
 
 private:
+    void keyboardLeftToNoWindow();
+
     QLabel* m_prompt;
     QProgressBar* m_bar;
     QPushButton* m_cancel;
+    // Runs from the end of the last run: for a moment afterwards the owner takes the keyboard
+    // back when the window manager leaves it with no window.
+    QElapsedTimer m_sinceClosed;
 };
 
 } // namespace grocella
