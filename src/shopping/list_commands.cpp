@@ -61,6 +61,9 @@ void ListFiles::changeList(int n, const std::string& recentPath) {
         }
     }
 
+    ListStepScope step(m_services.list, n == ShopListCmd::New     ? ListStepName::New
+                                        : n == ShopListCmd::Merge ? ListStepName::Merge
+                                                                  : ListStepName::Fetch);
     if (n == ShopListCmd::New) {
         MaintSL(SL_NEW);
         sounds.SoundEvent(SoundEv::Ok);
@@ -76,6 +79,8 @@ void ListFiles::changeList(int n, const std::string& recentPath) {
         ListFile = recentPath;
         MaintSL(SL_FETCHLAST);
     }
+    if (SLResult == SlResult::Done)
+        step.setDetail(ListTitle);
     sounds.SoundEvent(SLResult == SlResult::Done            ? SoundEv::Ok
                       : SLResult == SlResult::DialogStopped ? SoundEv::Cancel
                                                             : SoundEv::Exclaim);

@@ -66,6 +66,7 @@ void Picking::sortPicks() {
         m_reporter.HINT(m_reporter.MsgText(98));
         return;
     }
+    ListStepScope step(m_list, ListStepName::Sort);
     if (m_list.size() >= 2) {
         const BusyScope busy(m_pointer);
         const std::vector<std::string>& lines = m_list.lines();

@@ -1,0 +1,145 @@
+#include "shopping/list_step.h"
+
+#include "shopping/shopping_list.h"
+
+namespace grocella {
+
+namespace {
+
+std::size_t heapBytes(const std::string& text) {
+    // A short text lives inside the string object itself.
+    const auto* object = reinterpret_cast<const char*>(&text);
+    const bool inside = text.data() >= object && text.data() < object + sizeof(std::string);
+    return inside ? 0 : text.capacity() + 1;
+}
+
+std::size_t heapBytes(const std::vector<std::string>& lines) {
+    std::size_t total = lines.capacity() * sizeof(std::string);
+    for (const std::string& line : lines)
+        total += heapBytes(line);
+    return total;
+}
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+} // namespace
+
+ListState ListState::of(const ShoppingList& list) {
+    return {list.ListChanged, list.ListSorted,  list.CommentMode, list.TotalMkt1,
+            list.TotalMkt2,   list.totalText(), list.view()};
+}
+
+void ListState::restore(ShoppingList& list) const {
+    list.ListChanged = ListChanged;
+    list.ListSorted = ListSorted;
+    list.CommentMode = CommentMode;
+    list.TotalMkt1 = TotalMkt1;
+    list.TotalMkt2 = TotalMkt2;
+    if (list.totalText() != totalText)
+        list.showTotal(totalText);
+    list.select(view.selected);
+    list.setTop(view.top);
+}
+
+bool ListChange::finish(const ShoppingList& list) {
+    m_after = ListState::of(list);
+    return !m_edits.empty() || !(m_after == m_before);
+}
+
+void ListChange::undo(ShoppingList& list) const {
+    for (auto edit = m_edits.rbegin(); edit != m_edits.rend(); ++edit) {
+        std::visit(Overloaded{
+                       [&](const ListEdit::Inserted& e) { list.remove(e.index); },
+                       [&](const ListEdit::Removed& e) { list.insert(e.index, e.line); },
+                       [&](const ListEdit::Replaced& e) { list.replace(e.index, e.before); },
+                       [&](const ListEdit::Reassigned& e) { list.replaceAll(e.before); },
+                   },
+                   *edit);
+    }
+    m_before.restore(list);
+}
+
+void ListChange::redo(ShoppingList& list) const {
+    for (const ListEdit::Any& edit : m_edits) {
+        std::visit(Overloaded{
+                       [&](const ListEdit::Inserted& e) { list.insert(e.index, e.line); },
+                       [&](const ListEdit::Removed& e) { list.remove(e.index); },
+                       [&](const ListEdit::Replaced& e) { list.replace(e.index, e.after); },
+                       [&](const ListEdit::Reassigned& e) { list.replaceAll(e.after); },
+                   },
+                   edit);
+    }
+    m_after.restore(list);
+}
+
+std::size_t ListChange::bytes() const {
+    std::size_t total = m_edits.capacity() * sizeof(ListEdit::Any) + heapBytes(m_before.totalText) +
+                        heapBytes(m_after.totalText);
+    for (const ListEdit::Any& edit : m_edits) {
+        total += std::visit(Overloaded{
+                                [](const ListEdit::Inserted& e) { return heapBytes(e.line); },
+                                [](const ListEdit::Removed& e) { return heapBytes(e.line); },
+                                [](const ListEdit::Replaced& e) {
+                                    return heapBytes(e.before) + heapBytes(e.after);
+                                },
+                                [](const ListEdit::Reassigned& e) {
+                                    return heapBytes(e.before) + heapBytes(e.after);
+                                },
+                            },
+                            edit);
+    }
+    return total;
+}
+
+ListStep::ListStep(ShoppingList& list, ListChange change, int name, std::string detail)
+    : UndoStep(name, std::move(detail)), m_list(list), m_change(std::move(change)),
+      m_saveCount(list.SaveCount) {}
+
+void ListStep::undo() {
+    m_change.undo(m_list);
+    markIfSaved();
+}
+
+void ListStep::redo() {
+    m_change.redo(m_list);
+    markIfSaved();
+}
+
+bool ListStep::written() const {
+    return m_list.SaveCount != m_saveCount;
+}
+
+void ListStep::markIfSaved() {
+    if (m_list.SaveCount != m_saveCount)
+        m_list.ListChanged = true;
+    m_saveCount = m_list.SaveCount;
+}
+
+std::size_t ListStep::bytes() const {
+    return sizeof(ListStep) + m_change.bytes() + heapBytes(detail());
+}
+
+ListStepScope::ListStepScope(ShoppingList& list, int name, std::string detail)
+    : m_list(list), m_name(name), m_detail(std::move(detail)) {
+    if (list.undoStack() && !list.recording()) {
+        m_change = std::make_unique<ListChange>(list);
+        list.setRecording(m_change.get());
+    }
+}
+
+void ListStepScope::discard() {
+    if (m_change)
+        m_list.setRecording(nullptr);
+    m_change.reset();
+}
+
+ListStepScope::~ListStepScope() {
+    if (!m_change)
+        return;
+    m_list.setRecording(nullptr);
+    if (m_change->finish(m_list))
+        m_list.undoStack()->push(
+            std::make_unique<ListStep>(m_list, std::move(*m_change), m_name, std::move(m_detail)));
+}
+
+} // namespace grocella
