@@ -20,6 +20,14 @@ std::size_t heapBytes(const std::vector<std::string>& lines) {
     return total;
 }
 
+// The order that takes lines put in order back to where they were.
+std::vector<int> inverse(const std::vector<int>& order) {
+    std::vector<int> back(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        back.at(static_cast<std::size_t>(order[i])) = static_cast<int>(i);
+    return back;
+}
+
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 } // namespace
@@ -52,6 +60,7 @@ void ListChange::undo(ShoppingList& list) const {
                        [&](const ListEdit::Inserted& e) { list.remove(e.index); },
                        [&](const ListEdit::Removed& e) { list.insert(e.index, e.line); },
                        [&](const ListEdit::Replaced& e) { list.replace(e.index, e.before); },
+                       [&](const ListEdit::Reordered& e) { list.reorder(inverse(e.order)); },
                        [&](const ListEdit::Reassigned& e) { list.replaceAll(e.before); },
                    },
                    *edit);
@@ -65,6 +74,7 @@ void ListChange::redo(ShoppingList& list) const {
                        [&](const ListEdit::Inserted& e) { list.insert(e.index, e.line); },
                        [&](const ListEdit::Removed& e) { list.remove(e.index); },
                        [&](const ListEdit::Replaced& e) { list.replace(e.index, e.after); },
+                       [&](const ListEdit::Reordered& e) { list.reorder(e.order); },
                        [&](const ListEdit::Reassigned& e) { list.replaceAll(e.after); },
                    },
                    edit);
@@ -76,17 +86,19 @@ std::size_t ListChange::bytes() const {
     std::size_t total = m_edits.capacity() * sizeof(ListEdit::Any) + heapBytes(m_before.totalText) +
                         heapBytes(m_after.totalText);
     for (const ListEdit::Any& edit : m_edits) {
-        total += std::visit(Overloaded{
-                                [](const ListEdit::Inserted& e) { return heapBytes(e.line); },
-                                [](const ListEdit::Removed& e) { return heapBytes(e.line); },
-                                [](const ListEdit::Replaced& e) {
-                                    return heapBytes(e.before) + heapBytes(e.after);
-                                },
-                                [](const ListEdit::Reassigned& e) {
-                                    return heapBytes(e.before) + heapBytes(e.after);
-                                },
-                            },
-                            edit);
+        total += std::visit(
+            Overloaded{
+                [](const ListEdit::Inserted& e) { return heapBytes(e.line); },
+                [](const ListEdit::Removed& e) { return heapBytes(e.line); },
+                [](const ListEdit::Replaced& e) {
+                    return heapBytes(e.before) + heapBytes(e.after);
+                },
+                [](const ListEdit::Reordered& e) { return e.order.capacity() * sizeof(int); },
+                [](const ListEdit::Reassigned& e) {
+                    return heapBytes(e.before) + heapBytes(e.after);
+                },
+            },
+            edit);
     }
     return total;
 }

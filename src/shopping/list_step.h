@@ -41,12 +41,16 @@ struct Replaced {
     std::string before;
     std::string after;
 };
-// The lines as a whole (a sort, a new list, a fetch).
+// The same lines in another order (a sort): line i came from order[i].
+struct Reordered {
+    std::vector<int> order;
+};
+// The lines as a whole (a new list, a fetch).
 struct Reassigned {
     std::vector<std::string> before;
     std::vector<std::string> after;
 };
-using Any = std::variant<Inserted, Removed, Replaced, Reassigned>;
+using Any = std::variant<Inserted, Removed, Replaced, Reordered, Reassigned>;
 } // namespace ListEdit
 
 // The list's values besides its lines that a command changes and an undo gives back.

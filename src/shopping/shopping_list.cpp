@@ -42,6 +42,18 @@ void ShoppingList::replaceAll(std::vector<std::string> lines) {
         m_observer->picksChanged(0, size() - 1);
 }
 
+void ShoppingList::reorder(const std::vector<int>& order) {
+    if (recordsEdits())
+        record(ListEdit::Reordered{order});
+    std::vector<std::string> lines;
+    lines.reserve(order.size());
+    for (const int from : order)
+        lines.push_back(std::move(m_lines.at(static_cast<std::size_t>(from))));
+    m_lines = std::move(lines);
+    if (m_observer && !m_lines.empty())
+        m_observer->picksChanged(0, size() - 1);
+}
+
 void ShoppingList::remove(int index) {
     if (recordsEdits())
         record(ListEdit::Removed{index, line(index)});

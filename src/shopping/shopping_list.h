@@ -47,6 +47,8 @@ public:
     // Writes lines over the entries position by position; a different number of lines
     // replaces the list as a whole.
     void replaceAll(std::vector<std::string> lines);
+    // Puts the lines in a new order: line i becomes the line that was at order[i].
+    void reorder(const std::vector<int>& order);
     // Removing a line above the selection moves the selection with its line; removing the
     // selected line leaves nothing selected.
     void remove(int index);

@@ -77,11 +77,11 @@ void Picking::sortPicks() {
         std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
             return lessIgnoringCase(a.first, b.first);
         });
-        std::vector<std::string> sorted;
-        sorted.reserve(keys.size());
+        std::vector<int> order;
+        order.reserve(keys.size());
         for (const auto& keyed : keys)
-            sorted.push_back(lines[keyed.second]);
-        m_list.replaceAll(std::move(sorted));
+            order.push_back(static_cast<int>(keyed.second));
+        m_list.reorder(order);
         m_list.ListChanged = true;
     }
     m_list.ListSorted = true;

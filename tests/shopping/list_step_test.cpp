@@ -1,4 +1,4 @@
-#include <chrono>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,6 +137,67 @@ TEST_F(ListStepTest, RandomCommandsWithUndosAndRedosFollowAPlainHistoryOfStates)
             undo.redo();
         EXPECT_EQ(withoutView(snapshot()), withoutView(history.back()));
     }
+}
+
+TEST_F(ListStepTest, AListSavedSinceAStepCountsAsChangedWhenTheStepIsUndoneOrRedone) {
+    pick(itemLines.front(), false);
+    EXPECT_FALSE(undo.nextUndo()->written());
+    list.ListChanged = false; // what a save leaves
+    ++list.SaveCount;
+    EXPECT_TRUE(undo.nextUndo()->written());
+
+    undo.undo();
+    EXPECT_EQ(list.size(), 0);
+    EXPECT_TRUE(list.ListChanged);
+    EXPECT_FALSE(undo.nextRedo()->written());
+    undo.redo();
+    EXPECT_TRUE(list.ListChanged); // as the step left it
+}
+
+TEST_F(ListStepTest, ACommandThatChangesNothingOrIsCancelledIsNoStep) {
+    picking.SortPicks(); // an empty list is sorted already, but the flag is set
+    EXPECT_EQ(undo.size(), 1u);
+    pick(itemLines.front(), true);
+    EXPECT_EQ(undo.size(), 2u);
+    catalogue.itemsView.selected = itemLines.front();
+    picking.PickItem(PICK_COMMENT); // the comment box cancelled
+    EXPECT_EQ(undo.size(), 2u);
+    list.select(0);
+    ASSERT_TRUE(editor.EditList());
+    ASSERT_TRUE(editor.ok()); // nothing typed
+    EXPECT_EQ(undo.size(), 2u);
+    list.append(entry("1", "Bread")); // a change outside a step
+    EXPECT_EQ(undo.size(), 0u);
+}
+
+// The memory each kind of step holds on a list at the 16-bit capacity.
+TEST_F(ListStepTest, AStepHoldsTheSizeOfItsChangeOnAFullList) {
+    constexpr int kEntries = 32767;
+    std::vector<std::string> lines;
+    for (int i = 0; i < kEntries; ++i)
+        lines.push_back(entry("1", "Item" + std::to_string(kEntries - i)));
+    list.assign(lines);
+    totals.recompute();
+
+    std::size_t held = 0;
+    auto stepBytes = [&](const char* name) {
+        const std::size_t bytes = undo.bytes() - held;
+        held = undo.bytes();
+        RecordProperty(name, static_cast<int>(bytes));
+        std::cout << name << ": " << bytes << " bytes\n";
+        return bytes;
+    };
+    pick(itemLines.front(), false);
+    EXPECT_LT(stepBytes("pick"), 600u);
+    edit(100, "3", "big");
+    EXPECT_LT(stepBytes("edit"), 800u);
+    list.select(5);
+    window.commandListEntered();
+    window.commandChosen(PickCommand::Remove);
+    EXPECT_LT(stepBytes("remove"), 600u);
+    picking.SortPicks();
+    EXPECT_LT(stepBytes("sort"), kEntries * sizeof(int) + 600u);
+    EXPECT_EQ(undo.size(), 4u);
 }
 
 } // namespace
