@@ -14,6 +14,7 @@
 #include "catalogue/exp_imp.h"
 #include "catalogue/maintenance.h"
 #include "platform/message_library.h"
+#include "platform/regional.h"
 #include "printing/print_engine.h"
 #include "printing/print_list.h"
 #include "printing/printer_setup.h"
@@ -22,8 +23,8 @@
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
+#include "report/undo_stack.h"
 #include "settings/ini_ctl.h"
-#include "platform/regional.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/startup_limits.h"
@@ -139,6 +140,7 @@ public:
     Maintenance maintenance;
     CatalogueExchange exchange;
     InputBox input;
+    UndoStack undo; // the changes of this run, for Edit Undo and Redo
     ShoppingList shoppingList;
     Totals totals;
     Picking picking;

@@ -65,6 +65,9 @@ constexpr auto kMenuTable = std::to_array<MenuEntry>({
     item(C::EditFindItem, "EditFindItem(0)", "EditFindItem", "&Find Item ...", "Ctrl+F", 230, 231),
     item(C::EditFindNextItem, "EditFindItem(1)", "EditFindNextItem", "Find &Next Item", "Ctrl+N",
          240, 93),
+    separator("EditUndo(0)"),
+    item(C::EditUndo, "EditUndo(1)", "EditUndo", "&Undo", "Ctrl+Z", 250, 654),
+    item(C::EditRedo, "EditUndo(2)", "EditRedo", "&Redo", "Ctrl+Shift+Z", 260, 655),
 
     menu(C::ViewMenu, "ViewMenu", "View", "&View", 300, 465),
     item(C::ViewButtonBar, "ViewBtns(0)", "ViewButtonBar", "Show &Button Bar", "", 310, 461),
