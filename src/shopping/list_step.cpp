@@ -131,8 +131,8 @@ std::size_t ListStep::bytes() const {
     return sizeof(ListStep) + m_change.bytes() + heapBytes(detail());
 }
 
-ListStepScope::ListStepScope(ShoppingList& list, int name, std::string detail)
-    : m_list(list), m_name(name), m_detail(std::move(detail)) {
+ListStepScope::ListStepScope(ShoppingList& list, int name, std::string detail, StepMaker maker)
+    : m_list(list), m_name(name), m_detail(std::move(detail)), m_maker(std::move(maker)) {
     if (list.undoStack() && !list.recording()) {
         m_change = std::make_unique<ListChange>(list);
         list.setRecording(m_change.get());
@@ -149,9 +149,11 @@ ListStepScope::~ListStepScope() {
     if (!m_change)
         return;
     m_list.setRecording(nullptr);
-    if (m_change->finish(m_list))
-        m_list.undoStack()->push(
-            std::make_unique<ListStep>(m_list, std::move(*m_change), m_name, std::move(m_detail)));
+    if (!m_change->finish(m_list))
+        return;
+    m_list.undoStack()->push(m_maker ? m_maker(std::move(*m_change), m_name, std::move(m_detail))
+                                     : std::make_unique<ListStep>(m_list, std::move(*m_change),
+                                                                  m_name, std::move(m_detail)));
 }
 
 } // namespace grocella

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -113,7 +114,12 @@ private:
 // adds to that command's step. Without an undo stack it records nothing.
 class ListStepScope {
 public:
-    ListStepScope(ShoppingList& list, int name, std::string detail = {});
+    // Makes the step of a command whose change reaches beyond the list; without one the step
+    // is a ListStep.
+    using StepMaker =
+        std::function<std::unique_ptr<UndoStep>(ListChange change, int name, std::string detail)>;
+
+    ListStepScope(ShoppingList& list, int name, std::string detail = {}, StepMaker maker = {});
     ~ListStepScope();
     ListStepScope(const ListStepScope&) = delete;
     ListStepScope& operator=(const ListStepScope&) = delete;
@@ -128,6 +134,7 @@ private:
     std::unique_ptr<ListChange> m_change; // nullptr when this scope does not record
     int m_name;
     std::string m_detail;
+    StepMaker m_maker;
 };
 
 } // namespace grocella
