@@ -296,6 +296,27 @@ def the_main_job_by_keyboard(s: Session):
     s.log_has("Fetched SL")
 
 
+def undo_and_redo_by_keyboard(s: Session):
+    """Pick two items, remove one, then Ctrl+Z and Ctrl+Shift+Z through the picks, an edit in
+    the editor and a sort: the saved list is the one the undos left."""
+    s.start()
+    pick(s, 20)                             # Bread, White
+    pick(s, 2)                              # Apples, Gala, the selected entry
+    run_command(s, 6, 1)                    # Remove
+    s.keys("ctrl+z")                        # Apples back
+    s.keys("ctrl+z")                        # its pick undone
+    s.keys("ctrl+shift+z")                  # and made again
+    edit_entry(s, "alt+m", "ripe")
+    s.keys("ctrl+z")                        # the comment taken back
+    s.keys("alt+e", "s")                    # Edit -> Sort: Apples before Bread
+    s.keys("ctrl+z")
+    s.keys("alt+f", "s")                    # File -> Save Shopping List
+    s.exit()
+    equal(list_entries(s.file("SHOPPING.SML")),
+          [pick_line("1.00", "Bread, White"), pick_line("1.00", "Apples, Gala")],
+          "the saved list")
+
+
 def item_dialog_access_keys_on_every_entry(s: Session):
     """Add two items: Alt+D, Alt+A and Alt+P go to the description and to the first market's
     aisle and price, also on the second entry after the second market's boxes were used."""
@@ -700,6 +721,7 @@ SCENARIOS = {f.__name__: f for f in (
     two_starts_with_a_list_not_among_the_recent_files,
     type_dialog_access_keys_on_every_entry,
     the_main_job_by_keyboard,
+    undo_and_redo_by_keyboard,
 )}
 
 
