@@ -16,6 +16,7 @@
 #include "platform/help.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "printing/copy_list.h"
 
 namespace grocella {
 
@@ -113,12 +114,20 @@ void Application::printerSetup() {
         PrinterSetup(flags, reporter, sounds, m_printOutputs->printer, m_printOutputs->printDialog);
 }
 
+PrintListContext Application::printListContext() {
+    return {*printEngine, shoppingList, picking,          totals,           catalogue,
+            settings,     flags,        regional,         limits,           services.clock,
+            reporter,     sounds,       services.pointer, *m_pageDefinition};
+}
+
 void Application::printList(std::int16_t mode) {
-    if (!printEngine)
-        return;
-    PrintList({*printEngine, shoppingList, picking, totals, catalogue, settings, flags, regional,
-               limits, services.clock, reporter, sounds, services.pointer, *m_pageDefinition},
-              mode);
+    if (printEngine)
+        PrintList(printListContext(), mode);
+}
+
+void Application::copyList() {
+    if (printEngine && m_clipboard)
+        CopyList(printListContext(), *m_clipboard);
 }
 
 std::string Application::checkedFolder(const std::optional<std::string>& folder,

@@ -41,6 +41,7 @@
 namespace grocella {
 
 class BusyPointer;
+class Clipboard;
 class Clock;
 class FileDialogs;
 class FileLock;
@@ -110,6 +111,11 @@ public:
     // The Printing menu's print commands (PRINT_PRINTER, PRINT_AFTER_SETUP, PRINT_TO_FILE);
     // nothing before printing is attached.
     void printList(std::int16_t mode);
+    // The Edit menu's "&Copy the Shopping List"; nothing before printing and the clipboard are
+    // attached.
+    void copyList();
+    // The desktop's clipboard, which the copied list goes to.
+    void setClipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
     // The Printing menu's "&Setup Printer ..."; nothing before printing is attached.
     void printerSetup();
     // The Printing menu's page definition: the page dialog of the attached printing.
@@ -171,6 +177,8 @@ private:
     // Holding the data folder, deletes what saves stopped half-way left beside the other files
     // the program saves: the noted places and the recent-file list's files.
     void removeLeftoversElsewhere();
+    // What printing and copying the list read; only once printing is attached.
+    PrintListContext printListContext();
     // Notes a file about to be saved, unless it is one of the data folder's own.
     void noteSavePlace(const std::string& path);
 
@@ -180,6 +188,7 @@ private:
     bool m_displayGone = false;
     bool m_ended = false;
     Help* m_help = nullptr;
+    Clipboard* m_clipboard = nullptr;
     std::function<void()> m_settingsRead;
     PageDefinition* m_pageDefinition = nullptr;
     std::optional<PrintOutputs> m_printOutputs;

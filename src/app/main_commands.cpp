@@ -216,6 +216,10 @@ void MainCommands::run(MenuCommand command) {
         if (!showsDescription(command))
             undoOrRedo(command == C::EditUndo);
         break;
+    case C::EditCopyList:
+        if (!showsDescription(command))
+            app.copyList();
+        break;
 
     case C::ViewButtonBar:
         showButtonBar();

@@ -68,6 +68,8 @@ constexpr auto kMenuTable = std::to_array<MenuEntry>({
     separator("EditUndo(0)"),
     item(C::EditUndo, "EditUndo(1)", "EditUndo", "&Undo", "Ctrl+Z", 250, 654),
     item(C::EditRedo, "EditUndo(2)", "EditRedo", "&Redo", "Ctrl+Shift+Z", 260, 655),
+    separator("EditCopy(0)"),
+    item(C::EditCopyList, "EditCopy(1)", "EditCopyList", "&Copy the Shopping List", "", 284, 680),
 
     menu(C::ViewMenu, "ViewMenu", "View", "&View", 300, 465),
     item(C::ViewButtonBar, "ViewBtns(0)", "ViewButtonBar", "Show &Button Bar", "", 310, 461),

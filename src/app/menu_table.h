@@ -32,6 +32,7 @@ enum class MenuCommand {
     EditFindNextItem,
     EditUndo,
     EditRedo,
+    EditCopyList,
     ViewMenu,
     ViewButtonBar,
     ViewFontChange,

@@ -65,12 +65,15 @@ void PrtSizeCalc(PrintDevice& device, const Settings& settings, Reporter& report
         std::nearbyint((geometry.PageWidthTw - geometry.LeftMarginTw -
                         double(settings.PrtCols) * settings.PrtRight * geometry.CharWidthTw) /
                        settings.PrtCols));
-    if (toFile) {
-        geometry.CharWidthTw = TwipsPerInch;
-        geometry.LeftMarginTw = settings.PrtLeft * TwipsPerInch;
-        geometry.LinesPerPage =
-            static_cast<std::int16_t>(FileLinesPerPage - settings.PrtTop - settings.PrtBottom);
-    }
+    if (toFile)
+        FileSizeCalc(settings, geometry);
+}
+
+void FileSizeCalc(const Settings& settings, PageGeometry& geometry) {
+    geometry.CharWidthTw = TwipsPerInch;
+    geometry.LeftMarginTw = settings.PrtLeft * TwipsPerInch;
+    geometry.LinesPerPage =
+        static_cast<std::int16_t>(FileLinesPerPage - settings.PrtTop - settings.PrtBottom);
 }
 
 } // namespace grocella

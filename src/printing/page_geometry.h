@@ -29,5 +29,8 @@ struct ColumnCountError {
 // ColumnCountError when PrtCols is 0, with the page and font results already updated.
 void PrtSizeCalc(PrintDevice& device, const Settings& settings, Reporter& reporter, bool toFile,
                  PageGeometry& geometry);
+// The text file's part of the measures: a cell is a column, the margin PrtLeft columns and a
+// page 66 lines less the top and bottom margins.
+void FileSizeCalc(const Settings& settings, PageGeometry& geometry);
 
 } // namespace grocella

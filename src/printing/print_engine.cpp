@@ -79,6 +79,9 @@ void PrintEngine::runRequest(std::int16_t code, const std::string& text) {
     case PRT_BEGIN_FILE:
         begin(code == PRT_BEGIN_FILE);
         break;
+    case PRT_BEGIN_TEXT:
+        beginText();
+        break;
     case PRT_LINE:
         m_rightPending = false;
         startLineOrColumn();
@@ -194,6 +197,22 @@ void PrintEngine::begin(bool toFile) {
                             MsgFlags::Exclamation);
 }
 
+void PrintEngine::beginText() {
+    // Laid out as the print file, without touching the printer or the progress window.
+    PageGeometry file = m_geometry;
+    FileSizeCalc(m_settings, file);
+    m_output = Output::Text;
+    m_cancelled = false;
+    m_file.clear();
+    m_textLines.clear();
+    m_leftEdge = file.LeftMarginTw / TwipsPerInch;
+    m_cell = file.CharWidthTw / TwipsPerInch;
+    computeStops();
+    m_rightPending = false;
+    pageHeading();
+    m_lineCount = HeadingLines;
+}
+
 void PrintEngine::setPrinterFont() {
     PrintDevice& printer = m_out.printer;
     // A small size is set before the name, so that the name does not pick a size it lacks.
@@ -214,7 +233,7 @@ void PrintEngine::computeStops() {
 }
 
 void PrintEngine::startLineOrColumn() {
-    if (m_lineCount < m_geometry.LinesPerPage)
+    if (m_output == Output::Text || m_lineCount < m_geometry.LinesPerPage)
         return;
     // A text file cannot go back up the page, so its pages hold one column.
     if (m_output != Output::File && m_column < m_settings.PrtCols) {
@@ -234,6 +253,7 @@ void PrintEngine::newPage() {
     if (m_page != 0) {
         switch (m_output) {
         case Output::File:
+        case Output::Text:
             m_file.write(" ");
             m_file.endLine();
             break;
@@ -254,13 +274,19 @@ void PrintEngine::newPage() {
     m_column = 1;
 }
 
+const std::string& PrintEngine::headingMarket() const {
+    return m_catalogue.MarketNames.at(m_settings.CurMarket == 1 ? 1 : 0);
+}
+
 void PrintEngine::pageHeading() {
-    const std::string& market = m_catalogue.MarketNames.at(m_settings.CurMarket == 1 ? 1 : 0);
+    const std::string& market = headingMarket();
     switch (m_output) {
     case Output::File:
+    case Output::Text:
         m_file.tab(m_settings.PrtLeft);
         m_file.write(PrintHeading);
-        m_file.writeNumber(m_page);
+        if (m_output == Output::File)
+            m_file.writeNumber(m_page);
         m_file.endLine();
         m_file.tab(m_settings.PrtLeft);
         m_file.write(" ");
@@ -313,6 +339,8 @@ void PrintEngine::pageHeading() {
 }
 
 void PrintEngine::line(const std::string& text) {
+    if (m_output == Output::Text)
+        m_textLines.push_back(text);
     placeAt(m_leftEdge);
     std::size_t start = 0;
     for (std::size_t k = 0;; ++k) {
@@ -345,6 +373,7 @@ void PrintEngine::line(const std::string& text) {
 void PrintEngine::placeAt(double x) {
     switch (m_output) {
     case Output::File:
+    case Output::Text:
         m_file.tab(fileColumn(x));
         break;
     case Output::Preview:
@@ -357,7 +386,7 @@ void PrintEngine::placeAt(double x) {
 }
 
 void PrintEngine::placeRight(double stop, const std::string& field) {
-    if (m_output == Output::File)
+    if (m_output == Output::File || m_output == Output::Text)
         m_file.tab(fileColumn(stop) - static_cast<int>(field.size()));
     else
         placeAt(stop - m_out.printer.textWidth(field) / TwipsPerInch);
@@ -366,6 +395,7 @@ void PrintEngine::placeRight(double stop, const std::string& field) {
 void PrintEngine::printField(const std::string& field, bool lineEnd) {
     switch (m_output) {
     case Output::File:
+    case Output::Text:
         m_file.write(field);
         if (lineEnd)
             m_file.endLine();
@@ -391,8 +421,11 @@ void PrintEngine::skip(int count) {
 }
 
 void PrintEngine::emptyLine() {
+    if (m_output == Output::Text)
+        m_textLines.emplace_back();
     switch (m_output) {
     case Output::File:
+    case Output::Text:
         m_file.write(" ");
         m_file.endLine();
         break;
@@ -407,11 +440,13 @@ void PrintEngine::emptyLine() {
 }
 
 void PrintEngine::keep(int count) {
-    if (m_lineCount + count > m_geometry.LinesPerPage)
+    if (m_output != Output::Text && m_lineCount + count > m_geometry.LinesPerPage)
         m_lineCount = m_geometry.LinesPerPage;
 }
 
 void PrintEngine::countProgress() {
+    if (m_output == Output::Text)
+        return;
     if (m_lineCount % 10 == 0) {
         const int percent =
             m_progressTotal > 0 ? std::min(m_lineCount * 100 / m_progressTotal, 100) : 100;
@@ -425,8 +460,11 @@ void PrintEngine::countProgress() {
 }
 
 void PrintEngine::end() {
-    m_out.progress.close();
+    if (m_output != Output::Text)
+        m_out.progress.close();
     switch (m_output) {
+    case Output::Text: // the text stays for text()
+        break;
     case Output::File:
         if (!m_cancelled) {
             const int error = m_out.files.saveAll(PrintFilePath, m_file.bytes());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "printing/page_geometry.h"
 #include "printing/print_text.h"
@@ -28,6 +29,8 @@ inline constexpr std::int16_t PRT_SKIP = 4;       // n empty lines
 inline constexpr std::int16_t PRT_BEGIN = 5;      // a run on the printer or the preview
 inline constexpr std::int16_t PRT_END = 6;        // end of the run
 inline constexpr std::int16_t PRT_BEGIN_FILE = 7; // a run into the print file
+inline constexpr std::int16_t PRT_BEGIN_TEXT = 8; // a run into text(): the print file's lines
+                                                  // under one heading, without pages
 
 // Separates the fields of a print line; field k + 1 belongs to tab stop k.
 inline constexpr char FieldSep = '\b';
@@ -66,6 +69,14 @@ public:
     // A run into the print file is about to check and write the file at this path.
     std::function<void(const std::string&)> savingTo;
 
+    // The text of the last run begun with PRT_BEGIN_TEXT, laid out as the print file lays it
+    // out, and the lines it was printed from: the raw text of each line (fields separated by
+    // FieldSep), an empty line as an empty text; the heading lines are not among them.
+    const std::string& text() const { return m_file.bytes(); }
+    const std::vector<std::string>& textLines() const { return m_textLines; }
+    // The market named under the heading: the current one.
+    const std::string& headingMarket() const;
+
     const PageGeometry& geometry() const { return m_geometry; }
     PageGeometry& geometry() { return m_geometry; }
 
@@ -78,11 +89,12 @@ public:
     std::int16_t PrintCancel = 0; // -1 while printing; the Cancel button sets 0
 
 private:
-    enum class Output { Printer, Preview, File };
+    enum class Output { Printer, Preview, File, Text };
 
     void runRequest(std::int16_t code, const std::string& text);
     void setup();
     void begin(bool toFile);
+    void beginText();
     void setPrinterFont();
     void computeStops();
     void line(const std::string& text);
@@ -105,7 +117,8 @@ private:
     const Catalogue& m_catalogue;
     Reporter& m_reporter;
     PageGeometry m_geometry;
-    PrintText m_file;
+    PrintText m_file; // the print file, or the text of a text run
+    std::vector<std::string> m_textLines;
     std::string m_fileCaption;
     std::string m_dataPath; // the folder the file dialog opens in
     int m_progressTotal = 0;

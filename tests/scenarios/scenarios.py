@@ -400,6 +400,39 @@ def print_to_file_stops_first_when_the_file_cannot_be_made(s: Session):
     equal(list_entries(s.file("SHOPPING.SML")), unsorted, "the list after the failed print")
 
 
+def clipboard(s: Session, form):
+    """What a program that pastes gets from the clipboard in form (an X target name); waits
+    for the copy to have reached it."""
+    reader = ["/usr/bin/python3", str(Path(__file__).with_name("clipboard.py")), form]
+    return s.desktop._wait(lambda: s.desktop.run(reader, check=False), 10,
+                           f"nothing on the clipboard as {form}")
+
+
+def copying_the_list_by_keyboard_gives_the_printed_lines(s: Session):
+    """Edit -> Copy the Shopping List (Alt+E, C) on an unsorted list: another program pastes
+    the lines that Print to File then writes, sorted, under one heading without a page number,
+    and as rich text a table of the same entries."""
+    s.write("SHOPPING.SML", list_with(pick_line("1.00", "Bread, White"),
+                                      pick_line("3.00", "Bananas", "ripe & sweet")))
+    s.start()
+    s.keys("alt+e", "c")
+    copied = clipboard(s, "UTF8_STRING").split("\n")
+    html = clipboard(s, "text/html")
+    s.log_has("The shopping list is on the clipboard")
+    s.keys("alt+p", "f")                    # Printing -> Print to File SHOPPING.SMF
+    s.desktop.wait_no_window(r"^Print", seconds=15)
+    s.back_in_frame()
+    printed = s.file("SHOPPING.SMF").decode("cp1252").split("\r\n")
+    today = datetime.date.today()
+    equal(copied[0], f"    SHOPPING LIST {today:%A}, {today.day} {today:%B %Y}",
+          "the copied heading")
+    equal(copied[1:], printed[1:], "the copied lines after the heading")
+    check("Bananas" in copied[4] and "Bread, White" in copied[8], "the copy is not sorted")
+    for cell in ("<td>ripe &amp; sweet</td>", ">Bread, White</td>", "<td>3.00</td>"):
+        check(cell in html, f"the copied table has no {cell}:\n{html}")
+    s.exit()
+
+
 def sorting_keeps_a_line_of_another_length(s: Session):
     """A hand-written line in the list file: Sort the Shopping List moves it, the save writes
     its text as it was."""
@@ -712,6 +745,7 @@ SCENARIOS = {f.__name__: f for f in (
     entry_editor_opened_again_keeps_each_field,
     colour_dialog_takes_enter_and_escape,
     print_to_file_stops_first_when_the_file_cannot_be_made,
+    copying_the_list_by_keyboard_gives_the_printed_lines,
     sorting_keeps_a_line_of_another_length,
     type_dialog_counts_and_an_empty_list_at_exit,
     leftover_temporaries_beside_saved_files_are_cleaned,

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -46,12 +48,12 @@
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
+#include "ui/support/access_keys.h"
+#include "ui/support/modal_answer.h"
 #include "ui/windows/button_bar.h"
 #include "ui/windows/desktop_printing.h"
 #include "ui/windows/main_menus.h"
 #include "ui/windows/main_window.h"
-#include "ui/support/access_keys.h"
-#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 using grocella::test::whenModalShows;
@@ -1126,6 +1128,35 @@ private slots:
         QVERIFY(text.endsWith("    ***  2 Items ***\r\n"));
         QCOMPARE(program.action(u"actionPrintToFile"_qs)->text().toStdString(),
                  program.message(424) + "SHOPPING.SMF");
+    }
+
+    // The last item of the Edit menu, after a separator, copies what the print file holds
+    // below its page heading, as plain text with the desktop's line ends and as a table.
+    void copyTheShoppingListPutsThePrintedLinesOnTheClipboard() {
+        Program& program = *m_program;
+        const auto* edit = program.window.findChild<QMenu*>(u"editMenu"_qs);
+        const QList<QAction*> items = edit->actions();
+        QCOMPARE(items.back(), program.action(u"actionEditCopyList"_qs));
+        QCOMPARE(items.back()->text(), u"&Copy the Shopping List"_qs);
+        QVERIFY(items[items.size() - 2]->isSeparator());
+
+        program.pick({1, 4});
+        program.action(u"actionPrintToFile"_qs)->trigger();
+        const QByteArray file = program.dataFiles().value(u"SHOPPING.SMF"_qs);
+        QGuiApplication::clipboard()->clear();
+        items.back()->trigger();
+
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied->hasText() && copied->hasHtml());
+        const QString text = copied->text();
+        QVERIFY(!text.contains(u'\r'));
+        const QStringList copiedLines = text.split(u'\n');
+        const QStringList fileLines = QString::fromLatin1(file).split(u"\r\n"_qs);
+        QCOMPARE(copiedLines.mid(3), fileLines.mid(3));
+        QCOMPARE(copiedLines[0], u"    SHOPPING LIST Tuesday, December 22, 2026"_qs);
+        QCOMPARE(copiedLines[1], fileLines[1]);
+        QVERIFY(copied->html().contains(u"\">Milk</td>"_qs));
+        QCOMPARE(program.hint().toStdString(), "  " + program.message(683));
     }
 
     void cancelOnTheProgressWindowEndsTheRunAsCancelled() {

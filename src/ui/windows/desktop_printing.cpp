@@ -4,9 +4,9 @@
 
 #include "app/application.h"
 #include "platform/help.h"
+#include "ui/dialogs/print_progress_window.h"
 #include "ui/windows/desktop_page_definition.h"
 #include "ui/windows/main_window.h"
-#include "ui/dialogs/print_progress_window.h"
 
 namespace grocella {
 
@@ -28,6 +28,7 @@ void DesktopPrinting::attach(Application& app, MainWindow& window, FileDialogs& 
     app.attachPrinting(
         {m_printer, m_preview, *m_progress, m_printDialog, fileDialogs, app.services.files},
         *m_pageDefinition);
+    app.setClipboard(&m_clipboard);
     m_progress->cancelRequested = [&app] { app.printEngine->requestCancel(); };
     window.commands().printingAttached();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "desktop/qt_clipboard.h"
 #include "desktop/qt_print_device.h"
 #include "desktop/qt_print_dialog.h"
 #include "desktop/qt_print_preview.h"
@@ -16,7 +17,8 @@ class PrintProgressWindow;
 class DesktopPageDefinition;
 
 // The desktop's side of printing: the printer (or its PDF stand-in), the preview, the progress
-// window and the print dialogs, handed to the application once it has started.
+// window and the print dialogs, handed to the application once it has started; and the
+// clipboard that the list laid out as for printing is copied to.
 class DesktopPrinting {
 public:
     DesktopPrinting();
@@ -37,6 +39,7 @@ private:
     QtPrintDevice m_printer;
     QtPreviewSurface m_preview;
     QtPrintDialog m_printDialog{m_printer};
+    QtClipboard m_clipboard;
     PrintProgressWindow* m_progress = nullptr; // a child of the main window
     std::unique_ptr<DesktopPageDefinition> m_pageDefinition;
 };
