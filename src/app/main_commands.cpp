@@ -615,12 +615,17 @@ std::string MainCommands::undoCaption(bool undo) const {
     std::string caption = reporter.MsgText(undo ? kUndoCaption : kRedoCaption);
     if (!step)
         return caption;
-    caption += " " + reporter.MsgText(step->name());
-    if (!step->detail().empty())
-        caption += " '" + step->detail() + "'";
+    caption += " " + stepText(*step);
     if (step->written())
         caption += reporter.MsgText(kWrittenNote);
     return caption;
+}
+
+std::string MainCommands::stepText(const UndoStep& step) const {
+    std::string text = m_app.reporter.MsgText(step.name());
+    if (!step.detail().empty())
+        text += " '" + step.detail() + "'";
+    return text;
 }
 
 void MainCommands::undoOrRedo(bool undo) {
@@ -631,9 +636,7 @@ void MainCommands::undoOrRedo(bool undo) {
         reporter.HINT(reporter.MsgText(undo ? kNothingToUndo : kNothingToRedo));
         return;
     }
-    // The caption without its access key says what was done.
-    std::string done = undoCaption(undo);
-    std::erase(done, '&');
+    const std::string done = stepText(undo ? *stack.nextUndo() : *stack.nextRedo());
     if (undo)
         stack.undo();
     else

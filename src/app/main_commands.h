@@ -13,6 +13,7 @@ namespace grocella {
 
 class Application;
 class Help;
+class UndoStep;
 
 // The seven buttons of the button bar, by number.
 namespace BarButton {
@@ -155,6 +156,8 @@ private:
     // Undo or Redo with its sound and notice; the caption of its menu item.
     void undoOrRedo(bool undo);
     std::string undoCaption(bool undo) const;
+    // The step's name and what it acted on: "Pick Item 'Lettuce'".
+    std::string stepText(const UndoStep& step) const;
 
     Application& m_app;
     Help& m_help;

@@ -731,14 +731,14 @@ TEST_F(MainCommandsTest, UndoAndRedoSayWhatTheyTakeBackAndMakeAgain) {
     commands.run(C::EditUndo);
     EXPECT_EQ(app.shoppingList.size(), 0);
     EXPECT_FALSE(app.shoppingList.ListChanged);
-    EXPECT_EQ(lastHint(), text(652) + "Undo Pick Item 'Milk'");
+    EXPECT_EQ(lastHint(), text(652) + "Pick Item 'Milk'");
     EXPECT_EQ(commands.itemCaption(C::EditUndo), "&Undo");
     EXPECT_EQ(commands.itemCaption(C::EditRedo), "&Redo Pick Item 'Milk'");
     EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
 
     commands.run(C::EditRedo);
     EXPECT_EQ(state(), picked);
-    EXPECT_EQ(lastHint(), text(653) + "Redo Pick Item 'Milk'");
+    EXPECT_EQ(lastHint(), text(653) + "Pick Item 'Milk'");
 }
 
 TEST_F(MainCommandsTest, AChangeOfMarketIsUndoneWithItsNameTotalsAndSelector) {
