@@ -1,5 +1,7 @@
 #include "shopping/list_step.h"
 
+#include <exception>
+
 #include "shopping/shopping_list.h"
 
 namespace grocella {
@@ -151,9 +153,15 @@ ListStepScope::~ListStepScope() {
     m_list.setRecording(nullptr);
     if (!m_change->finish(m_list))
         return;
-    m_list.undoStack()->push(m_maker ? m_maker(std::move(*m_change), m_name, std::move(m_detail))
-                                     : std::make_unique<ListStep>(m_list, std::move(*m_change),
-                                                                  m_name, std::move(m_detail)));
+    UndoStack& undo = *m_list.undoStack();
+    try {
+        undo.push(m_maker ? m_maker(std::move(*m_change), m_name, std::move(m_detail))
+                          : std::make_unique<ListStep>(m_list, std::move(*m_change), m_name,
+                                                       std::move(m_detail)));
+    } catch (const std::exception&) {
+        // Without room for the step the earlier steps no longer lead back to the list as it is.
+        undo.clear();
+    }
 }
 
 } // namespace grocella
