@@ -61,12 +61,12 @@ void UndoStack::redo() {
 }
 
 void UndoStack::clear() {
-    if (size() == 0)
-        return;
+    const bool hadSteps = size() != 0;
     m_done.clear();
     m_undone.clear();
     m_bytes = 0;
-    notify();
+    if (hadSteps)
+        notify();
 }
 
 void UndoStack::notify() {
