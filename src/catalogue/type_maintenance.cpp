@@ -170,6 +170,7 @@ void Maintenance::moveType(std::string& message) {
 }
 
 void Maintenance::MaintType(std::int16_t request) {
+    forgetSteps();
     switch (request) {
     case MI_ADD:
         addType();

@@ -28,6 +28,7 @@ void Maintenance::sortType(std::string& message) {
     }
     message = m_reporter.MsgText(189) + std::string(WorkType.description.raw());
     const BusyScope busy(m_pointer);
+    forgetSteps();
     m_reporter.HINT(m_reporter.MsgText(175));
 
     // Each line is the upper-cased description followed by the entry's index, so equal
