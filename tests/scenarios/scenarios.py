@@ -317,6 +317,24 @@ def undo_and_redo_by_keyboard(s: Session):
           "the saved list")
 
 
+def an_undone_item_move_leaves_the_catalogue_file_as_it_was(s: Session):
+    """Move Bananas after Lemons, then Ctrl+Z: the catalogue file at exit holds the items in
+    their first order."""
+    s.start()
+    window_command(s, 1)
+    s.keys("ctrl+Home", "Down")      # Bananas
+    run_command(s, 2, 5)             # Item Commands -> Move
+    window_command(s, 1)
+    s.keys("Down", "Down", "Down", "Return")  # after Lemons
+    s.back_in_frame()
+    s.keys("ctrl+z")
+    s.exit()
+    items = [i[0] for i in catalogue_records(s.file("dbase"), "I")]
+    starter = [i[0] for i in catalogue_records(STARTER.read_bytes(), "I")]
+    equal(items[:5], starter[:5], "the first items after the undone move")
+    equal(items, starter, "the items after the undone move")
+
+
 def item_dialog_access_keys_on_every_entry(s: Session):
     """Add two items: Alt+D, Alt+A and Alt+P go to the description and to the first market's
     aisle and price, also on the second entry after the second market's boxes were used."""
@@ -756,6 +774,7 @@ SCENARIOS = {f.__name__: f for f in (
     type_dialog_access_keys_on_every_entry,
     the_main_job_by_keyboard,
     undo_and_redo_by_keyboard,
+    an_undone_item_move_leaves_the_catalogue_file_as_it_was,
 )}
 
 
