@@ -17,6 +17,7 @@
 #include "platform/number_format.h"
 #include "platform/prompts.h"
 #include "printing/copy_list.h"
+#include "printing/print_split_list.h"
 
 namespace grocella {
 
@@ -130,6 +131,11 @@ void Application::printList(std::int16_t mode) {
 void Application::copyList() {
     if (printEngine && m_clipboard)
         CopyList(printListContext(), *m_clipboard);
+}
+
+void Application::printSplitList(std::int16_t mode) {
+    if (printEngine)
+        PrintSplitList(printListContext(), mode);
 }
 
 std::string Application::checkedFolder(const std::optional<std::string>& folder,

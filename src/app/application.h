@@ -111,6 +111,8 @@ public:
     // The Printing menu's print commands (PRINT_PRINTER, PRINT_AFTER_SETUP, PRINT_TO_FILE);
     // nothing before printing is attached.
     void printList(std::int16_t mode);
+    // The Compare Markets dialog's print commands: the list split between the markets.
+    void printSplitList(std::int16_t mode);
     // The Edit menu's "&Copy the Shopping List"; nothing before printing and the clipboard are
     // attached.
     void copyList();

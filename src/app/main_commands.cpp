@@ -63,7 +63,11 @@ MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTe
       m_soundMenu(app.sounds, app.reporter, app.flags, popup),
       m_marketDialog(app.catalogue, app.settings, app.shoppingList, app.totals, app.database,
                      app.reporter, app.sounds, help, MktName),
+      m_compareDialog(app.shoppingList, app.totals, app.catalogue, app.settings, app.regional,
+                      app.limits, app.reporter, app.sounds, help),
       m_layouts(app, view), m_styles(app, view) {
+    m_compareDialog.turnPricesOn = [this] { usePrices(); };
+    m_compareDialog.printSplit = [this](std::int16_t mode) { m_app.printSplitList(mode); };
     m_app.picking.developerMenusOpened = [this] { m_view.commandStateChanged(); };
     // The market selector shows the names and the market the dialog took over.
     m_marketDialog.marketsTaken = [this] {
@@ -285,6 +289,9 @@ void MainCommands::run(MenuCommand command) {
     case C::PrintUsePrices:
         usePrices();
         break;
+    case C::PrintCompareMarkets:
+        compareMarkets();
+        break;
 
     case C::WindowItems:
     case C::WindowItemCmds:
@@ -490,6 +497,13 @@ void MainCommands::selectMarket() {
         return;
     m_marketDialog.open();
     m_view.showMarketDialog();
+}
+
+void MainCommands::compareMarkets() {
+    if (showsDescription(C::PrintCompareMarkets))
+        return;
+    if (m_compareDialog.open())
+        m_view.showCompareDialog();
 }
 
 void MainCommands::applyMarket(int market) {

@@ -6,6 +6,7 @@
 #include "app/menu_table.h"
 #include "app/sound_menu.h"
 #include "app/style_commands.h"
+#include "printing/compare_dialog.h"
 #include "settings/settings.h"
 #include "shopping/market_dialog.h"
 
@@ -62,6 +63,9 @@ public:
     // Shows the market dialog modally on the markets MarketDialog::open filled in; returns
     // when the user has ended it.
     virtual void showMarketDialog() = 0;
+    // Shows the Compare Markets dialog modally on the fields CompareDialog::open filled in;
+    // returns when the user has closed it.
+    virtual void showCompareDialog() = 0;
     // Copies the areas' fonts and colours, the places of the main and child windows and which
     // list windows are minimized into layout, leaving a minimized window's place as it was; a
     // minimized main window leaves the places as they were.
@@ -127,6 +131,7 @@ public:
 
     SoundMenu& soundMenu() { return m_soundMenu; }
     MarketDialog& marketDialog() { return m_marketDialog; }
+    CompareDialog& compareDialog() { return m_compareDialog; }
 
     bool AllowMarketClick = false;
     // Set after a font change: the next clock tick lays the frame out again.
@@ -150,6 +155,7 @@ private:
     // Puts market back in place with its name and the selector, for an undo or redo.
     void showMarket(int market);
     void selectMarket();
+    void compareMarkets();
     void makeIniFile();
     void clearItems();
     void toggle(bool& flag);
@@ -164,6 +170,7 @@ private:
     MainView& m_view;
     SoundMenu m_soundMenu;
     MarketDialog m_marketDialog;
+    CompareDialog m_compareDialog;
     LayoutCommands m_layouts;
     StyleCommands m_styles;
 };

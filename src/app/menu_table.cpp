@@ -113,6 +113,9 @@ constexpr auto kMenuTable = std::to_array<MenuEntry>({
     separator("PrintSetup(1)"),
     item(C::PrintSelectMarket, "PrintMkt", "PrintSelectMarket", "Select &Market ...", "", 440, 460),
     item(C::PrintUsePrices, "PrintPricing", "PrintUsePrices", "&Use Prices", "", 450, 438),
+    separator("PrintCompare(0)"),
+    item(C::PrintCompareMarkets, "PrintCompare(1)", "PrintCompareMarkets", "&Compare Markets ...",
+         "", 455, 674),
 
     menu(C::WindowMenu, "WinMenu", "Window", "&Window", 460, 467),
     item(C::WindowItems, "WinCmds(0)", "WindowItems", "&1 Items", "", 0, 445),

@@ -59,6 +59,7 @@ enum class MenuCommand {
     PrintSetup,
     PrintSelectMarket,
     PrintUsePrices,
+    PrintCompareMarkets,
     WindowMenu,
     WindowItems,
     WindowItemCmds,

@@ -28,7 +28,8 @@ std::string money(const PrintListContext& c, Amount amount) {
 // The unit as the entry's quantity reads it: a unit written with a plural ending in
 // parentheses, "Can(s)" or "Box(es)", loses the parentheses, and the ending too for a
 // quantity of 1 or less. With unit prices shown, any quantity but 1 shows the price instead.
-std::string unitText(const PrintListContext& c, const std::string& line, const std::string& qty) {
+std::string unitText(const PrintListContext& c, const std::string& line, const std::string& qty,
+                     int market) {
     const int number = pickNumber(line, PickField::Unit);
     const auto& units = c.catalogue.Units;
     std::string unit = number >= 0 && static_cast<std::size_t>(number) < units.size()
@@ -36,7 +37,7 @@ std::string unitText(const PrintListContext& c, const std::string& line, const s
                            : std::string();
     const double quantity = leadingNumber(qty);
     if (c.settings.ShowUnitPrice && c.settings.PricingOn && quantity != 1) {
-        const std::int16_t price = c.totals.linePrice(line, c.settings.CurMarket);
+        const std::int16_t price = c.totals.linePrice(line, market);
         return "x " + money(c, c.totals.extension(price, "1"));
     }
     if (quantity <= 1) {
@@ -55,16 +56,19 @@ std::string unitText(const PrintListContext& c, const std::string& line, const s
     return unit;
 }
 
-// Prints the entries; returns the total of their amounts in the current market.
-Amount printEntries(const PrintListContext& c) {
+} // namespace
+
+std::string ListTitle(const PrintListContext& c) {
+    return c.settings.ListWords[1] + formatDateTime(c.clock.now(), c.regional.longDate);
+}
+
+Amount PrintEntries(const PrintListContext& c, const std::vector<std::string>& lines, int market) {
     PrintEngine& engine = c.engine;
     const Settings& settings = c.settings;
-    const int market = settings.CurMarket;
     const std::string sep(1, FieldSep);
     std::string previousAisle;
     Amount total = 0;
-    for (int k = 0; k < c.list.size(); ++k) {
-        const std::string& line = c.list.line(k);
+    for (const std::string& line : lines) {
         const std::string aisle = pickField(line, PickField::aisle(market));
         const std::string comment = withoutTrailingBlanks(pickField(line, PickField::Comment));
         const bool commentLine = settings.CommentAlone && !comment.empty();
@@ -77,7 +81,7 @@ Amount printEntries(const PrintListContext& c) {
         }
         engine.PrtCtl(PRT_KEEP, size);
         const std::string qty = withoutTrailingBlanks(pickField(line, PickField::Quantity));
-        const std::string unit = unitText(c, line, qty);
+        const std::string unit = unitText(c, line, qty, market);
         engine.PrtCtl(PRT_LINE, sep + pickField(line, PickField::Description));
         if (commentLine)
             engine.PrtCtl(PRT_LINE, sep + sep + sep + sep + comment);
@@ -98,25 +102,22 @@ Amount printEntries(const PrintListContext& c) {
     return total;
 }
 
-} // namespace
-
-std::string ListTitle(const PrintListContext& c) {
-    return c.settings.ListWords[1] + formatDateTime(c.clock.now(), c.regional.longDate);
-}
-
-bool PrintListLines(const PrintListContext& c) {
+void PrintClosingLine(const PrintListContext& c, int count, Amount total) {
     PrintEngine& engine = c.engine;
-    const Settings& settings = c.settings;
-    const Amount total = printEntries(c);
-    if (engine.PrintStatus != 0)
-        return false;
     const std::string sep(1, FieldSep);
-    std::string last = "***" + sep + leadingSpace(c.list.size()) + settings.ListWords[5] + " ***";
-    if (settings.PricingOn)
+    std::string last = "***" + sep + leadingSpace(count) + c.settings.ListWords[5] + " ***";
+    if (c.settings.PricingOn)
         last += sep + sep + sep + money(c, total);
     engine.PrtCtl(PRT_KEEP, "2");
     engine.PrtCtl(PRT_SKIP, "1");
     engine.PrtCtl(PRT_LINE, last);
+}
+
+bool PrintListLines(const PrintListContext& c) {
+    const Amount total = PrintEntries(c, c.list.lines(), c.settings.CurMarket);
+    if (c.engine.PrintStatus != 0)
+        return false;
+    PrintClosingLine(c, c.list.size(), total);
     return true;
 }
 

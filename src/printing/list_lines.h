@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "catalogue/price_text.h"
 #include "printing/print_list.h"
 
 namespace grocella {
@@ -15,5 +17,13 @@ std::string ListTitle(const PrintListContext& context);
 // list are laid out here. Returns whether the closing line was reached: a run cancelled
 // part-way ends with the cancel line instead.
 bool PrintListLines(const PrintListContext& context);
+
+// The pieces of PrintListLines, for a printout of part of the list. PrintEntries sends lines,
+// in their order, with the aisle headings and amounts of market and returns their total there;
+// a run cancelled part-way ends with the cancel line and leaves PrintStatus 1.
+Amount PrintEntries(const PrintListContext& context, const std::vector<std::string>& lines,
+                    int market);
+// The closing line of count entries and, with prices, their total.
+void PrintClosingLine(const PrintListContext& context, int count, Amount total);
 
 } // namespace grocella

@@ -275,6 +275,8 @@ void PrintEngine::newPage() {
 }
 
 const std::string& PrintEngine::headingMarket() const {
+    if (!PrintMarket.empty())
+        return PrintMarket;
     return m_catalogue.MarketNames.at(m_settings.CurMarket == 1 ? 1 : 0);
 }
 

@@ -74,7 +74,7 @@ public:
     // FieldSep), an empty line as an empty text; the heading lines are not among them.
     const std::string& text() const { return m_file.bytes(); }
     const std::vector<std::string>& textLines() const { return m_textLines; }
-    // The market named under the heading: the current one.
+    // The market named under the heading: PrintMarket when set, else the current one.
     const std::string& headingMarket() const;
 
     const PageGeometry& geometry() const { return m_geometry; }
@@ -85,6 +85,7 @@ public:
     std::string PrintFilePath;
     std::string PrintFileTitle = "SHOPPING.SMF";
     std::string PrintHeading;
+    std::string PrintMarket;      // the page heading's market line; empty for the current market
     std::int16_t PrintStatus = 0; // 0, 1 cancelled or no file, else a run-time error number
     std::int16_t PrintCancel = 0; // -1 while printing; the Cancel button sets 0
 

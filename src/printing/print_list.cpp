@@ -1,9 +1,9 @@
 #include "printing/print_list.h"
 
 #include "platform/busy_pointer.h"
-#include "platform/prompts.h"
 #include "printing/list_lines.h"
 #include "printing/print_engine.h"
+#include "printing/print_run.h"
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
@@ -24,19 +24,6 @@ int describingMessage(std::int16_t mode) {
     default:
         return 451;
     }
-}
-
-// Asks for a new page definition while the default printer is not the one the page was
-// defined for; false when the user declines.
-bool pageFitsPrinter(const PrintListContext& c) {
-    while (c.pageDefinition.defaultPrinter() != c.settings.PrtDevice) {
-        const int answer = c.reporter.MyMsgBox(
-            c.reporter.MsgText(360) + "\r\n" + c.reporter.MsgText(361), MsgFlags::YesNo);
-        if (answer != MsgAnswer::Yes)
-            return false;
-        c.pageDefinition.definePage();
-    }
-    return true;
 }
 
 } // namespace
@@ -60,7 +47,7 @@ void PrintList(const PrintListContext& c, std::int16_t mode) {
             return;
         mode = engine.PrintToFile ? PRINT_TO_FILE : PRINT_PRINTER;
     }
-    if (mode == PRINT_PRINTER && !pageFitsPrinter(c))
+    if (mode == PRINT_PRINTER && !PageFitsPrinter(c))
         return;
     engine.setProgressTotal(n);
     engine.PrtCtl(mode == PRINT_TO_FILE ? PRT_BEGIN_FILE : PRT_BEGIN);
@@ -74,22 +61,7 @@ void PrintList(const PrintListContext& c, std::int16_t mode) {
     const Settings& settings = c.settings;
     engine.PrintHeading = ListTitle(c) + "     " + settings.ListWords[2];
     const bool finished = PrintListLines(c);
-    engine.PrtCtl(PRT_END);
-    if (!finished)
-        engine.PrintStatus = 1;
-
-    std::string closing;
-    // A print file that could not be written counts as a run that did not finish.
-    if (engine.PrintStatus == 0) {
-        closing = engine.PrintToFile ? reporter.MsgText(420) + engine.PrintFileTitle
-                                     : reporter.MsgText(406);
-        c.sounds.SoundEvent(SoundEv::Ok);
-    } else {
-        closing = reporter.MsgText(408);
-        c.sounds.SoundEvent(SoundEv::Cancel);
-    }
-    c.pointer.setBusy(false);
-    reporter.HINT(reporter.MsgText(396) + closing);
+    EndPrintRun(c, finished, 396);
 }
 
 } // namespace grocella

@@ -51,6 +51,7 @@ public:
         if (marketDialogUser)
             marketDialogUser();
     }
+    void showCompareDialog() override { notices.push_back("compare dialog"); }
     void readLayout(WindowLayout& layout) override {
         notices.push_back("read layout");
         layout = windows;
@@ -502,6 +503,28 @@ TEST_F(MainCommandsTest, UsePricesTogglesTheCostAndRecomputesWhenSwitchedOn) {
     commands.run(C::PrintUsePrices);
     EXPECT_FALSE(commands.costShown());
     EXPECT_EQ(lastHint(), text(389) + text(366));
+}
+
+TEST_F(MainCommandsTest, CompareMarketsWithPricesOffOffersToTurnThemOnBeforeItsDialog) {
+    app.shoppingList.append(entryOf(2)); // Butter: 3.99
+    edges.prompts.answers = {MsgAnswer::No};
+    commands.run(C::PrintCompareMarkets);
+    ASSERT_EQ(edges.prompts.boxes.size(), 1U);
+    EXPECT_EQ(edges.prompts.boxes[0].text, text(673));
+    EXPECT_FALSE(app.settings.PricingOn);
+    EXPECT_TRUE(view.notices.empty());
+
+    edges.prompts.answers = {MsgAnswer::Yes};
+    commands.run(C::PrintCompareMarkets);
+    EXPECT_TRUE(app.settings.PricingOn);
+    EXPECT_TRUE(commands.checked(C::PrintUsePrices));
+    EXPECT_EQ(app.shoppingList.totalText(), "$3.99");
+    EXPECT_EQ(view.notices, std::vector<std::string>{"compare dialog"});
+    EXPECT_EQ(commands.compareDialog().EntryLines.size(), 1U);
+
+    commands.run(C::PrintCompareMarkets);
+    EXPECT_EQ(edges.prompts.boxes.size(), 2U) << "with prices on it does not ask";
+    EXPECT_EQ(view.notices.size(), 2U);
 }
 
 TEST_F(MainCommandsTest, MakeIniFileWritesTheDefaultsOnlyOnYes) {

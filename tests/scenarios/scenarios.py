@@ -752,6 +752,47 @@ for name, function in list(globals().items()):
         function.__name__ = name
 
 
+def compare_markets_by_keyboard(s: Session):
+    """Printing -> Compare Markets with prices off: the question turns them on, the window
+    opens on the entries, Print to File (Alt+F) writes the list split between the markets and
+    leaves the window up, Escape closes it; opened again, with no question now, Enter on the
+    entries closes it."""
+    # Apples are cheaper at Acme Mkt (1.49 / 1.59), two Bananas at Zed's Market
+    # (2 x 0.55 / 2 x 0.59).
+    s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas"),
+                                      pick_line("1.00", "Apples, Gala")))
+    s.start()
+    s.keys("alt+p", "c")                    # Printing -> Compare Markets ...
+    s.answer("Return")                      # "Prices are not in use ... Turn prices on?" Yes
+    s.dialog(r"^Compare Markets")
+    s.keys("alt+f")                         # Print to File
+    s.desktop.wait_active(r"^Compare Markets")
+    s.keys("Escape")
+    s.desktop.wait_no_window(r"^Compare Markets")
+    s.back_in_frame()
+    s.keys("alt+p", "c")
+    s.dialog(r"^Compare Markets")
+    s.keys("Return")
+    s.desktop.wait_no_window(r"^Compare Markets")
+    s.back_in_frame()
+    s.exit()
+    printed = s.file("SHOPPING.SMF").decode("cp1252").split("\r\n")
+    equal(printed[1].strip(), "Acme Mkt + Zed's Market", "the page heading's markets")
+    parts = [printed.index("    *** Buy at Acme Mkt ***"),
+             printed.index("    *** Buy at Zed's Market ***")]
+    apples = next(i for i, line in enumerate(printed) if line.strip() == "Apples, Gala")
+    bananas = next(i for i, line in enumerate(printed) if line.strip() == "Bananas")
+    check(parts[0] < apples < parts[1] < bananas,
+          f"each entry in its market's part: {printed!r}")
+    # Each closing line's total stands on the line under it, in the desktop's currency format.
+    totals = [printed[i + 1].strip() for i, line in enumerate(printed) if "Items ***" in line]
+    expected = ("1.49", "1.10", "2.59")
+    check(len(totals) == 3 and all(t.endswith(v) for t, v in zip(totals, expected)),
+          f"the parts' totals and the whole list's: {totals!r}")
+    equal(settings(s)["control"].get("pricing"), "-1",
+          "prices in use, as the question turned them")
+
+
 SCENARIOS = {f.__name__: f for f in (
     an_exit_that_cannot_write_names_what_is_lost,
     an_emptied_list_of_its_own_file_is_left_alone_at_exit,
@@ -775,6 +816,7 @@ SCENARIOS = {f.__name__: f for f in (
     the_main_job_by_keyboard,
     undo_and_redo_by_keyboard,
     an_undone_item_move_leaves_the_catalogue_file_as_it_was,
+    compare_markets_by_keyboard,
 )}
 
 

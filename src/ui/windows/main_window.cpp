@@ -21,31 +21,32 @@
 #include <QStyle>
 
 #include "app/application.h"
-#include "platform/help.h"
-#include "platform/prompts.h"
 #include "desktop/qt_key_codes.h"
 #include "desktop/qt_text.h"
+#include "platform/help.h"
+#include "platform/prompts.h"
 #include "report/key_trace.h"
 #include "ui/dialogs/about_window.h"
-#include "ui/windows/amounts_window.h"
 #include "ui/dialogs/area_chooser.h"
+#include "ui/dialogs/catalogue_dialog_windows.h"
+#include "ui/dialogs/compare_dialog_window.h"
+#include "ui/dialogs/list_editor_dialog.h"
+#include "ui/dialogs/market_dialog_window.h"
+#include "ui/dialogs/style_dialogs.h"
+#include "ui/widgets/hint_label.h"
+#include "ui/widgets/program_icon.h"
+#include "ui/windows/amounts_window.h"
 #include "ui/windows/area_styles.h"
 #include "ui/windows/button_bar.h"
-#include "ui/dialogs/catalogue_dialog_windows.h"
 #include "ui/windows/catalogue_notifier.h"
 #include "ui/windows/child_window_keys.h"
-#include "ui/widgets/hint_label.h"
 #include "ui/windows/items_list_model.h"
 #include "ui/windows/items_window.h"
-#include "ui/dialogs/list_editor_dialog.h"
 #include "ui/windows/list_window.h"
 #include "ui/windows/main_menus.h"
-#include "ui/dialogs/market_dialog_window.h"
 #include "ui/windows/picks_list_model.h"
-#include "ui/widgets/program_icon.h"
 #include "ui/windows/shopping_list_notifier.h"
 #include "ui/windows/sound_test_menu.h"
-#include "ui/dialogs/style_dialogs.h"
 #include "ui/windows/types_list_model.h"
 #include "ui/windows/types_window.h"
 
@@ -172,8 +173,10 @@ MainWindow::~MainWindow() {
     m_app.typesWindow.setObserver(nullptr);
     m_app.maintenance.setDialogs(nullptr);
     m_app.shoppingList.setObserver(nullptr);
-    // The market dialog works on the commands' state, which goes before the window's children.
+    // The market and compare dialogs work on the commands' state, which goes before the
+    // window's children.
     delete m_marketDialog;
+    delete m_compareDialog;
 }
 
 void MainWindow::followNotices() {
@@ -665,6 +668,13 @@ void MainWindow::showMarketDialog() {
     if (!m_marketDialog)
         m_marketDialog = new MarketDialogWindow(m_commands->marketDialog(), this);
     m_marketDialog->showDialog();
+}
+
+void MainWindow::showCompareDialog() {
+    // Made once and afterwards only shown and hidden, so it keeps its place.
+    if (!m_compareDialog)
+        m_compareDialog = new CompareDialogWindow(m_commands->compareDialog(), this);
+    m_compareDialog->showDialog();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

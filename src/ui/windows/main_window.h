@@ -24,6 +24,7 @@ class AreaFontDialog;
 class AreaWidgets;
 class AmountsWindow;
 class ListEditorDialog;
+class CompareDialogWindow;
 class MarketDialogWindow;
 class ListWindow;
 class Application;
@@ -79,6 +80,7 @@ public:
     void showMarketSelection(int market) override;
     void showListEditor() override;
     void showMarketDialog() override;
+    void showCompareDialog() override;
     void readLayout(WindowLayout& layout) override;
     void applyLayout(const WindowLayout& layout) override;
     // AreaStyleView
@@ -151,7 +153,8 @@ private:
     ListWindow* m_shoppingWindow;
     AmountsWindow* m_amounts;
     ListEditorDialog* m_listEditor;
-    MarketDialogWindow* m_marketDialog = nullptr; // made when first opened
+    MarketDialogWindow* m_marketDialog = nullptr;   // made when first opened
+    CompareDialogWindow* m_compareDialog = nullptr; // made when first opened
     ChildWindowKeys* m_childKeys;
     std::unique_ptr<CatalogueDialogWindows> m_catalogueDialogs;
     std::unique_ptr<AreaWidgets> m_areas;
