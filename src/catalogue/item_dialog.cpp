@@ -292,8 +292,9 @@ void ItemDialog::storeFields() {
     PRICEPROC(m_maintenance.pricing(), PP_FROMTEXT, work.price, PriceBox, 0, {}, unused);
     PRICEPROC(m_maintenance.pricing(), PP_FROMTEXT, work.price2, Price2Box, 0, {}, unused);
     const bool adding = m_maintenance.DlgMode == MI_ADD;
-    const ItemStepScope step(m_maintenance, adding ? ItemStepName::Add : ItemStepName::Change,
-                             work.description.trimmed());
+    const CatalogueStepScope step(
+        m_maintenance, adding ? CatalogueStepName::AddItem : CatalogueStepName::ChangeItem,
+        work.description.trimmed());
     m_maintenance.MaintItem(adding ? MI_ADD : MI_CHANGE);
 }
 

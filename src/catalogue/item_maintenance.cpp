@@ -66,7 +66,7 @@ void Maintenance::formItem(std::int16_t request, std::string& message) {
                                     "?",
                                 MsgFlags::YesNo) == MsgAnswer::Yes) {
             message = m_reporter.MsgText(170) + name;
-            const ItemStepScope step(*this, ItemStepName::Delete, name);
+            const CatalogueStepScope step(*this, CatalogueStepName::DeleteItem, name);
             MaintItem(MI_DELETE);
         } else {
             message = m_reporter.MsgText(171);
@@ -148,8 +148,9 @@ void Maintenance::pasteItem(std::string& message) {
     // Pasted right after the entry before it, the cut entry stays as it was.
     if (move && at == MarkedItem)
         return;
-    const ItemStepScope step(*this, move ? ItemStepName::Move : ItemStepName::Copy,
-                             marked.description.trimmed());
+    const CatalogueStepScope step(*this,
+                                  move ? CatalogueStepName::Move : CatalogueStepName::CopyItem,
+                                  marked.description.trimmed());
     if (move) {
         catalogue.CurItem = MarkedItem;
         catalogue.CurType = MarkedType;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/item_step.h"
+#include "catalogue/catalogue_step.h"
 #include "catalogue/price_text.h"
 #include "catalogue/validate.h"
 
@@ -57,7 +57,7 @@ public:
 
     void setObserver(CatalogueObserver* observer) { m_observer = observer; }
     void setDialogs(CatalogueDialogs* dialogs) { m_dialogs = dialogs; }
-    // The steps the item commands push (item_step.h). A change of the entries or types made
+    // The steps the item commands push (catalogue_step.h). A change of the entries or types made
     // outside a step forgets the steps, because their places would no longer hold.
     void setUndoStack(UndoStack* undo) { m_undo = undo; }
 
@@ -94,8 +94,8 @@ public:
 
 private:
     friend struct CatalogueState;
-    friend class ItemStep;
-    friend class ItemStepScope;
+    friend class CatalogueStep;
+    friend class CatalogueStepScope;
 
     // Records the entry edit of MaintItem request into the open step, or forgets the steps.
     void noteItemEdit(std::int16_t request);

@@ -311,7 +311,7 @@ TEST_F(ItemDialogTest, EachItemStoredIsAStepOfItsOwnThatUndoTakesBack) {
         dialog.CmdBtn(CMD_OK);
     });
     ASSERT_EQ(undo.size(), 3u);
-    EXPECT_EQ(undo.nextUndo()->name(), ItemStepName::Change);
+    EXPECT_EQ(undo.nextUndo()->name(), CatalogueStepName::ChangeItem);
     EXPECT_EQ(undo.nextUndo()->detail(), "Apples, Gala");
 
     undo.undo();

@@ -14,14 +14,17 @@ namespace grocella {
 
 class Maintenance;
 
-// The names of the item commands' steps, as message numbers.
-namespace ItemStepName {
-inline constexpr int Add = 142;
-inline constexpr int Change = 163;
-inline constexpr int Delete = 657;
-inline constexpr int Move = 658;
-inline constexpr int Copy = 659;
-} // namespace ItemStepName
+// The names of the catalogue commands' steps, as message numbers.
+namespace CatalogueStepName {
+inline constexpr int AddItem = 142;
+inline constexpr int ChangeItem = 163;
+inline constexpr int DeleteItem = 657;
+inline constexpr int Move = 238; // an item or a type
+inline constexpr int CopyItem = 659;
+inline constexpr int AddType = 143;
+inline constexpr int ChangeType = 164;
+inline constexpr int DeleteType = 658;
+} // namespace CatalogueStepName
 
 // One change of the single list's entries, with what it replaced.
 namespace ItemEdit {
@@ -41,9 +44,9 @@ struct Changed {
 using Any = std::variant<Inserted, Removed, Changed>;
 } // namespace ItemEdit
 
-// What an item command changes besides the entries: the types' first and last items, the
-// counts, the current entry and type, the change marks the next database update writes, and
-// the maintenance's work and marked entries.
+// What a catalogue command changes besides the entries: the types, the counts, the current
+// entry and type, the change marks the next database update writes, and the maintenance's work
+// and marked entries.
 struct CatalogueState {
     std::vector<TypeRec> types; // 0 .. LastType
     std::int16_t LastItem = 0;
@@ -53,6 +56,7 @@ struct CatalogueState {
     ListCursor itemsView;
     ListCursor typesView;
     std::int16_t headerItems = 0;
+    std::int16_t headerTypes = 0;
     ChangeTracking tracking;
     ItemRec WorkItem;
     TypeRec WorkType;
@@ -63,13 +67,14 @@ struct CatalogueState {
     std::size_t bytes() const { return types.capacity() * sizeof(TypeRec); }
 };
 
-// An item command (add, change, delete, cut and paste, copy and paste) as an undo step. A
+// A catalogue command (an item or type added or changed in its dialog, deleted or moved, an
+// item copied and pasted) as an undo step. A
 // database update since the step put its state in place leaves the change marks of both
 // states pending when it puts the other back, so that the next update writes it.
-class ItemStep : public UndoStep {
+class CatalogueStep : public UndoStep {
 public:
-    ItemStep(Maintenance& maintenance, std::vector<ItemEdit::Any> edits, CatalogueState before,
-             int name, std::string detail);
+    CatalogueStep(Maintenance& maintenance, std::vector<ItemEdit::Any> edits, CatalogueState before,
+                  int name, std::string detail);
 
     void undo() override;
     void redo() override;
@@ -86,14 +91,14 @@ private:
     std::uint32_t m_writeCount;
 };
 
-// Records the entries an item command changes from its construction to its end, then pushes
+// Records the entries a catalogue command changes from its construction to its end, then pushes
 // them as one step unless nothing changed. Without an undo stack it records nothing.
-class ItemStepScope {
+class CatalogueStepScope {
 public:
-    ItemStepScope(Maintenance& maintenance, int name, std::string detail);
-    ~ItemStepScope();
-    ItemStepScope(const ItemStepScope&) = delete;
-    ItemStepScope& operator=(const ItemStepScope&) = delete;
+    CatalogueStepScope(Maintenance& maintenance, int name, std::string detail);
+    ~CatalogueStepScope();
+    CatalogueStepScope(const CatalogueStepScope&) = delete;
+    CatalogueStepScope& operator=(const CatalogueStepScope&) = delete;
 
 private:
     Maintenance& m_maintenance;

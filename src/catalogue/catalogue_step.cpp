@@ -1,4 +1,4 @@
-#include "catalogue/item_step.h"
+#include "catalogue/catalogue_step.h"
 
 #include <algorithm>
 #include <exception>
@@ -59,6 +59,7 @@ CatalogueState CatalogueState::of(const Maintenance& maintenance) {
     state.itemsView = catalogue.itemsView;
     state.typesView = catalogue.typesView;
     state.headerItems = maintenance.m_state.header.items;
+    state.headerTypes = maintenance.m_state.header.types;
     state.tracking = maintenance.m_state.tracking;
     state.WorkItem = maintenance.WorkItem;
     state.WorkType = maintenance.WorkType;
@@ -67,13 +68,13 @@ CatalogueState CatalogueState::of(const Maintenance& maintenance) {
     return state;
 }
 
-ItemStep::ItemStep(Maintenance& maintenance, std::vector<ItemEdit::Any> edits,
-                   CatalogueState before, int name, std::string detail)
+CatalogueStep::CatalogueStep(Maintenance& maintenance, std::vector<ItemEdit::Any> edits,
+                             CatalogueState before, int name, std::string detail)
     : UndoStep(name, std::move(detail)), m_maintenance(maintenance), m_edits(std::move(edits)),
       m_before(std::move(before)), m_after(CatalogueState::of(maintenance)),
       m_writeCount(maintenance.m_state.WriteCount) {}
 
-void ItemStep::undo() {
+void CatalogueStep::undo() {
     Catalogue& catalogue = m_maintenance.m_catalogue;
     for (auto edit = m_edits.rbegin(); edit != m_edits.rend(); ++edit) {
         std::visit(
@@ -87,7 +88,7 @@ void ItemStep::undo() {
     restore(m_before);
 }
 
-void ItemStep::redo() {
+void CatalogueStep::redo() {
     Catalogue& catalogue = m_maintenance.m_catalogue;
     for (const ItemEdit::Any& edit : m_edits) {
         std::visit(
@@ -101,7 +102,7 @@ void ItemStep::redo() {
     restore(m_after);
 }
 
-void ItemStep::restore(const CatalogueState& state) {
+void CatalogueStep::restore(const CatalogueState& state) {
     Catalogue& catalogue = m_maintenance.m_catalogue;
     DbState& db = m_maintenance.m_state;
     std::copy(state.types.begin(), state.types.end(), catalogue.Types.begin());
@@ -112,6 +113,7 @@ void ItemStep::restore(const CatalogueState& state) {
     catalogue.itemsView = state.itemsView;
     catalogue.typesView = state.typesView;
     db.header.items = state.headerItems;
+    db.header.types = state.headerTypes;
     db.tracking = written() ? joined(db.tracking, joined(m_before.tracking, m_after.tracking))
                             : state.tracking;
     m_writeCount = db.WriteCount;
@@ -128,16 +130,16 @@ void ItemStep::restore(const CatalogueState& state) {
     }
 }
 
-bool ItemStep::written() const {
+bool CatalogueStep::written() const {
     return m_maintenance.m_state.WriteCount != m_writeCount;
 }
 
-std::size_t ItemStep::bytes() const {
-    return sizeof(ItemStep) + m_edits.capacity() * sizeof(ItemEdit::Any) + m_before.bytes() +
+std::size_t CatalogueStep::bytes() const {
+    return sizeof(CatalogueStep) + m_edits.capacity() * sizeof(ItemEdit::Any) + m_before.bytes() +
            m_after.bytes() + detail().capacity();
 }
 
-ItemStepScope::ItemStepScope(Maintenance& maintenance, int name, std::string detail)
+CatalogueStepScope::CatalogueStepScope(Maintenance& maintenance, int name, std::string detail)
     : m_maintenance(maintenance), m_name(name), m_detail(std::move(detail)) {
     if (maintenance.m_undo && !maintenance.m_recording) {
         m_edits = std::make_unique<std::vector<ItemEdit::Any>>();
@@ -146,16 +148,17 @@ ItemStepScope::ItemStepScope(Maintenance& maintenance, int name, std::string det
     }
 }
 
-ItemStepScope::~ItemStepScope() {
+CatalogueStepScope::~CatalogueStepScope() {
     if (!m_edits)
         return;
     m_maintenance.m_recording = nullptr;
-    if (m_edits->empty())
+    // A type changed in its dialog changes no entry, only its type.
+    if (m_edits->empty() && CatalogueState::of(m_maintenance).types == m_before.types)
         return;
     UndoStack& undo = *m_maintenance.m_undo;
     try {
-        undo.push(std::make_unique<ItemStep>(m_maintenance, std::move(*m_edits),
-                                             std::move(m_before), m_name, std::move(m_detail)));
+        undo.push(std::make_unique<CatalogueStep>(
+            m_maintenance, std::move(*m_edits), std::move(m_before), m_name, std::move(m_detail)));
     } catch (const std::exception&) {
         // Without room for the step the earlier steps no longer lead back to the catalogue.
         undo.clear();

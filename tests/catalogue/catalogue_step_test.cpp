@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/item_step.h"
+#include "catalogue/catalogue_step.h"
 #include "maintenance_fixture.h"
 #include "platform/prompts.h"
 #include "report/undo_stack.h"
@@ -21,6 +21,7 @@ struct CatalogueSnapshot {
     std::vector<ItemRec> items;
     std::vector<TypeRec> types;
     std::int16_t headerItems;
+    std::int16_t headerTypes;
     std::tuple<int, int, int, int, int, int, bool, int> tracking;
     std::int16_t markedItem;
     std::int16_t markedType;
@@ -38,9 +39,9 @@ void PrintTo(const CatalogueSnapshot& s, std::ostream* out) {
         *out << " [" << type.first << "-" << type.last << "]";
 }
 
-class ItemStepTest : public ::testing::Test, public MaintenanceFixture {
+class CatalogueStepTest : public ::testing::Test, public MaintenanceFixture {
 protected:
-    ItemStepTest() {
+    CatalogueStepTest() {
         loadSample();
         maintenance.setUndoStack(&undo);
         database.setUndoStack(&undo);
@@ -50,6 +51,7 @@ protected:
         return {{catalogue.Items.begin(), catalogue.Items.begin() + catalogue.LastItem + 1},
                 {catalogue.Types.begin(), catalogue.Types.begin() + catalogue.LastType + 1},
                 state.header.items,
+                state.header.types,
                 {t.ItemChgLow, t.ItemChgHigh, t.TypeChgLow, t.TypeChgHigh, t.UnitChgLow,
                  t.UnitChgHigh, t.DbChanged, t.ChangeCount},
                 maintenance.MarkedItem,
@@ -77,7 +79,7 @@ CatalogueSnapshot withoutMark(CatalogueSnapshot s) {
 // Sample list: 0 ***DAIRY*** 1 Milk 2 Butter 3 Eggs 4 ***PRODUCE*** 5 Apples 6 Bananas
 // 7 ***BAKERY*** 8 Bread 9 Bagels 10 end.
 
-TEST_F(ItemStepTest, RandomDeletesMovesAndCopiesWithUndosAndRedosFollowAPlainHistory) {
+TEST_F(CatalogueStepTest, RandomItemAndTypeCommandsWithUndosAndRedosFollowAPlainHistory) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         loadSample();
@@ -86,9 +88,9 @@ TEST_F(ItemStepTest, RandomDeletesMovesAndCopiesWithUndosAndRedosFollowAPlainHis
         std::vector<CatalogueSnapshot> history{snapshot()};
         std::size_t at = 0;
         for (int round = 0; round < 120; ++round) {
-            const int command = below(6);
-            if (command >= 4) {
-                const bool back = command == 4;
+            const int command = below(8);
+            if (command >= 6) {
+                const bool back = command == 6;
                 if (back ? at == 0 : at + 1 == history.size())
                     continue;
                 back ? undo.undo() : undo.redo();
@@ -101,7 +103,7 @@ TEST_F(ItemStepTest, RandomDeletesMovesAndCopiesWithUndosAndRedosFollowAPlainHis
                 continue;
             }
             const std::vector<int> items = itemLines();
-            if (items.empty() || catalogue.LastItem >= catalogue.MaxItems)
+            if (items.empty() || catalogue.LastItem + 2 >= catalogue.MaxItems)
                 continue;
             const int line =
                 items.at(static_cast<std::size_t>(below(static_cast<int>(items.size()))));
@@ -109,6 +111,17 @@ TEST_F(ItemStepTest, RandomDeletesMovesAndCopiesWithUndosAndRedosFollowAPlainHis
             if (command == 0) {
                 prompts.answers = {MsgAnswer::Yes};
                 formItem(line, REQ_DELETE);
+            } else if (command == 4) {
+                if (catalogue.LastType < 1)
+                    continue;
+                prompts.answers = {MsgAnswer::Yes};
+                formType(below(catalogue.LastType + 1), REQ_DELETE);
+            } else if (command == 5) {
+                if (catalogue.LastType < 1)
+                    continue;
+                maintenance.MoveTarget =
+                    static_cast<std::int16_t>(below(catalogue.LastType + 2) - 1);
+                formType(below(catalogue.LastType + 1), REQ_MOVE);
             } else {
                 // The mark is no step: the paste's step starts from it.
                 maintenance.PendingMode = command == 1 ? MODE_MOVE : MODE_COPY;
@@ -133,11 +146,11 @@ TEST_F(ItemStepTest, RandomDeletesMovesAndCopiesWithUndosAndRedosFollowAPlainHis
     }
 }
 
-TEST_F(ItemStepTest, AnUpdateSinceTheStepLeavesTheUndoneRecordsToWrite) {
+TEST_F(CatalogueStepTest, AnUpdateSinceTheStepLeavesTheUndoneRecordsToWrite) {
     prompts.answers = {MsgAnswer::Yes};
     formItem(2, REQ_DELETE); // Butter
     ASSERT_EQ(undo.size(), 1u);
-    EXPECT_EQ(undo.nextUndo()->name(), ItemStepName::Delete);
+    EXPECT_EQ(undo.nextUndo()->name(), CatalogueStepName::DeleteItem);
     EXPECT_EQ(undo.nextUndo()->detail(), "Butter");
     database.Changes("P", 0); // File -> Update Database
     EXPECT_TRUE(undo.nextUndo()->written());
@@ -150,7 +163,7 @@ TEST_F(ItemStepTest, AnUpdateSinceTheStepLeavesTheUndoneRecordsToWrite) {
     EXPECT_EQ(tablesDifference(catalogue, fresh), ""); // Butter is back in the file
 }
 
-TEST_F(ItemStepTest, AChangeOutsideAStepAndAReloadForgetTheSteps) {
+TEST_F(CatalogueStepTest, AChangeOutsideAStepAndAReloadForgetTheSteps) {
     prompts.answers = {MsgAnswer::Yes};
     formItem(2, REQ_DELETE);
     ASSERT_EQ(undo.size(), 1u);
@@ -168,7 +181,7 @@ TEST_F(ItemStepTest, AChangeOutsideAStepAndAReloadForgetTheSteps) {
 
 // The memory an item step holds in a catalogue at the 16-bit capacity: its entries and the
 // types' first and last items, never a copy of the single list.
-TEST_F(ItemStepTest, AStepHoldsItsEntriesAndTheTypesNotTheCatalogue) {
+TEST_F(CatalogueStepTest, AStepHoldsItsEntriesAndTheTypesNotTheCatalogue) {
     constexpr int kTypes = 100;
     constexpr int kItemsPerType = 326; // with the headers and the end entry: 32,701 entries
     catalogue.allocate(32767, kTypes, 50);
