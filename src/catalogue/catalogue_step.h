@@ -24,6 +24,7 @@ inline constexpr int CopyItem = 659;
 inline constexpr int AddType = 143;
 inline constexpr int ChangeType = 164;
 inline constexpr int DeleteType = 658;
+inline constexpr int SortType = 247;
 } // namespace CatalogueStepName
 
 // One change of the single list's entries, with what it replaced.
@@ -68,7 +69,7 @@ struct CatalogueState {
 };
 
 // A catalogue command (an item or type added or changed in its dialog, deleted or moved, an
-// item copied and pasted) as an undo step. A
+// item copied and pasted, a type's items sorted) as an undo step. A
 // database update since the step put its state in place leaves the change marks of both
 // states pending when it puts the other back, so that the next update writes it.
 class CatalogueStep : public UndoStep {

@@ -28,7 +28,6 @@ void Maintenance::sortType(std::string& message) {
     }
     message = m_reporter.MsgText(189) + std::string(WorkType.description.raw());
     const BusyScope busy(m_pointer);
-    forgetSteps();
     m_reporter.HINT(m_reporter.MsgText(175));
 
     // Each line is the upper-cased description followed by the entry's index, so equal
@@ -84,8 +83,12 @@ void Maintenance::sortType(std::string& message) {
         }
         sorted.push_back(record);
     }
+    const CatalogueStepScope step(*this, CatalogueStepName::SortType,
+                                  WorkType.description.trimmed());
     for (std::size_t j = 0; j < sorted.size(); ++j) {
         const int at = WorkType.first + static_cast<int>(j);
+        if (m_recording)
+            m_recording->push_back(ItemEdit::Changed{at, item(at), sorted[j]});
         item(at) = sorted[j];
         itemsLineChanged(at);
     }

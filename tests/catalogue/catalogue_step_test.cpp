@@ -228,5 +228,26 @@ TEST_F(CatalogueStepTest, AStepHoldsItsEntriesAndTheTypesNotTheCatalogue) {
     EXPECT_EQ(catalogue.Items.at(5000).description.trimmed(), "Item 5000");
 }
 
+TEST_F(CatalogueStepTest, ASortOfATypesItemsIsUndoneAfterTheUpdateItNeeded) {
+    prompts.answers = {MsgAnswer::Yes};
+    formItem(6, REQ_DELETE); // Bananas: a change the sort first writes
+    const CatalogueSnapshot deleted = snapshot();
+    formType(0, REQ_SORT); // Milk, Butter, Eggs
+    ASSERT_EQ(undo.size(), 2u);
+    EXPECT_EQ(undo.nextUndo()->name(), CatalogueStepName::SortType);
+    EXPECT_EQ(itemsWindowLine(catalogue, 1, "H", "E"), "Butter");
+
+    undo.undo();
+    EXPECT_EQ(itemsWindowLine(catalogue, 1, "H", "E"), "Milk");
+    EXPECT_EQ(snapshot().items, deleted.items);
+    undo.undo(); // the delete, written by the sort's update: its records are pending again
+    EXPECT_EQ(itemsWindowLine(catalogue, 6, "H", "E"), "Bananas");
+    EXPECT_TRUE(state.tracking.DbChanged);
+    database.Changes("P", 0);
+    Catalogue fresh;
+    ASSERT_EQ(loadInto(fresh), 0);
+    EXPECT_EQ(tablesDifference(catalogue, fresh), "");
+}
+
 } // namespace
 } // namespace grocella::test
