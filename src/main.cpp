@@ -12,9 +12,6 @@
 #include "app/command_line.h"
 #include "app/information_request.h"
 #include "app/program_folder.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/help.h"
 #include "desktop/idle_work.h"
 #include "desktop/qt_busy_pointer.h"
 #include "desktop/qt_file_dialogs.h"
@@ -25,8 +22,12 @@
 #include "desktop/qt_text_measure.h"
 #include "desktop/startup_probe.h"
 #include "desktop/termination_signals.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/help.h"
 #include "platform/system_info.h"
 #include "ui/dialogs/about_window.h"
+#include "ui/widgets/separator_accessibility.h"
 #include "ui/windows/desktop_printing.h"
 #include "ui/windows/frame_style.h"
 #include "ui/windows/main_window.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
 
     QApplication qtApp(argc, argv);
     QApplication::setStyle(new grocella::FrameStyle);
+    grocella::describeLinesAsSeparators();
     // With no organisation name the per-user data folder is ~/.local/share/Grocella/.
     QCoreApplication::setApplicationName(QStringLiteral("Grocella"));
     QGuiApplication::setDesktopFileName(QStringLiteral("grocella"));

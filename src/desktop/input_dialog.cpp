@@ -36,6 +36,8 @@ InputDialog::InputDialog(QWidget* parent)
     m_prompt->setWordWrap(true);
     m_prompt->setTextFormat(Qt::PlainText);
     m_input->setObjectName(QStringLiteral("inputLineEdit"));
+    // The prompt names the box for a screen reader.
+    m_prompt->setBuddy(m_input);
 
     auto* buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(QDialogButtonBox::Ok);

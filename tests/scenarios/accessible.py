@@ -5,6 +5,10 @@ accessibility service (AT-SPI). Run with Debian's own python3, which has pyatspi
     accessible.py press "Menu item name"   prints "enabled" or "disabled", then presses it
     accessible.py focused                  prints the role and name of what has the focus
     accessible.py texts                    prints the labels of the active window, a line each
+    accessible.py controls                 prints the role and name of every showing control of
+                                           the active window, a line each, in the tree's order
+    accessible.py announcements SECONDS    prints "listening", then for SECONDS each control's
+                                           new description as it is announced: "name: text"
 """
 
 import sys
@@ -65,24 +69,54 @@ def objects(node, wanted):
 
 
 def focused():
-    for node in objects(program(), lambda n, s: s.contains(pyatspi.STATE_FOCUSED)):
-        print(f"{node.getRoleName()}: {node.name}")
-        return
+    """A box whose focus goes on to one of its buttons (a dialog's button box) says it has the
+    focus too: the innermost object that has it is the one the keyboard is in."""
+    has_focus = lambda n, s: s.contains(pyatspi.STATE_FOCUSED)
+    node = next(objects(program(), has_focus), None)
+    while node is not None:
+        inner = next((n for n in objects(node, has_focus) if n != node), None)
+        if inner is None:
+            print(f"{node.getRoleName()}: {node.name}")
+            return
+        node = inner
 
 
-def texts():
+def active_window():
     active = next(objects(program(), lambda n, s: s.contains(pyatspi.STATE_ACTIVE) and
                           n.getRoleName() in ("dialog", "frame", "alert")), None)
     if active is None:
         sys.exit("no active window")
-    for node in objects(active, lambda n, s: n.getRoleName() == "label"):
+    return active
+
+
+def texts():
+    for node in objects(active_window(), lambda n, s: n.getRoleName() == "label"):
         print(node.name)
+
+
+def controls():
+    for node in objects(active_window(), lambda n, s: s.contains(pyatspi.STATE_SHOWING)):
+        print(f"{node.getRoleName()}: {node.name}")
+
+
+def announcements(seconds):
+    from gi.repository import GLib
+
+    def heard(event):
+        print(f"{event.source.name}: {event.source.description}", flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
 
 
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "press":
         press(sys.argv[2])
-    elif len(sys.argv) == 2 and sys.argv[1] in ("focused", "texts"):
+    elif len(sys.argv) == 2 and sys.argv[1] in ("focused", "texts", "controls"):
         globals()[sys.argv[1]]()
+    elif len(sys.argv) == 3 and sys.argv[1] == "announcements":
+        announcements(float(sys.argv[2]))
     else:
         sys.exit(__doc__)

@@ -589,7 +589,7 @@ def a_move_in_a_full_catalogue(s: Session):
 # service names it: how to open the dialog, its title, the keys, and how to close it.
 ACCESS_KEYS = (
     (("alt+p", "m"), r"^Select Market",
-     {"alt+m": "list:", "alt+e": "text: Edit the name:"}, "Escape"),
+     {"alt+m": "list: Markets:", "alt+e": "text: Edit the name:"}, "Escape"),
     (("F4",), r"^Edit Shopping List",
      {"alt+q": "text: Quantity", "alt+d": "text: Description", "alt+m": "text: Comments"},
      "Escape"),
@@ -665,6 +665,141 @@ def dialogs_open_over_the_frame_and_keep_their_place(s: Session):
         s.desktop.wait_no_window(title)
         s.back_in_frame()
     s.exit()
+
+
+# The roles that only hold or part other objects: a screen reader passes them by unnamed.
+HOLDERS = {"filler", "panel", "layered pane", "separator"}
+
+
+def unnamed_controls(s: Session):
+    """The showing controls of the active window that a screen reader could not name."""
+    unnamed = []
+    for line in s.desktop.accessible("controls").splitlines():
+        role, _, name = line.partition(": ")
+        if not name.strip() and role not in HOLDERS:
+            unnamed.append(role)
+    return unnamed
+
+
+# The frame's controls a screen reader must find by these roles and names.
+FRAME_CONTROLS = (
+    "list: Items", "list: Types", "list: Shopping List", "list: Amounts",
+    "menu bar: Menu Bar", "tool bar: Button Bar",
+    "push button: New Shopping List", "push button: Fetch Shopping List",
+    "push button: Save Shopping List", "push button: Change Font", "push button: Change Colors",
+    "push button: Print Shopping List", "push button: Help",
+    "status bar: Status Bar", "scroll bar: Message History", "label: Hint Line", "label: Clock")
+
+
+def every_control_of_the_frame_has_a_name(s: Session):
+    """A screen reader finds the four lists by their windows, the button bar's buttons by their
+    commands and the status bar's parts by what they are, and no control without a name."""
+    s.start()
+    controls = s.desktop.accessible("controls").splitlines()
+    missing = [control for control in FRAME_CONTROLS if control not in controls]
+    check(not missing, f"the frame lacks {missing}; it has {controls}")
+    equal(unnamed_controls(s), [], "the frame's controls without a name")
+    s.exit()
+
+
+every_control_of_the_frame_has_a_name.accessible = True
+
+
+def a_new_hint_is_announced(s: Session):
+    """A screen reader hears the hint line's new text as it comes, from the line named as such."""
+    s.start()
+    listener = subprocess.Popen(
+        ["/usr/bin/python3", str(Path(__file__).with_name("accessible.py")), "announcements", "5"],
+        env=s.desktop.env, stdout=subprocess.PIPE, text=True)
+    try:
+        equal(listener.stdout.readline().strip(), "listening", "the listener's start")
+        s.keys("alt+v", "b")  # View -> Show Button Bar: the bar hides and the hint says so
+        heard = listener.communicate(timeout=15)[0].splitlines()
+    finally:
+        listener.kill()
+    check(any(line.startswith("Hint Line: ") and "Button bar hidden" in line for line in heard),
+          f"no announcement of the new hint; heard {heard}")
+    s.keys("alt+v", "b")
+    s.exit()
+
+
+a_new_hint_is_announced.accessible = True
+
+
+def add_type(s: Session):
+    run_command(s, 4, 1)  # Type Commands -> Add ...
+    s.answer("Return")    # "Add the new type after Produce?"
+
+
+def add_item(s: Session):
+    window_command(s, 1)
+    s.keys("ctrl+Home", "Down")
+    run_command(s, 2, 1)  # Item Commands -> Add ...
+
+
+CHECKS = ["check box: " + name for name in ("ITEMS", "ITEM CMDS", "TYPES", "TYPE CMDS",
+                                            "SHOPPING LIST", "SHOPPING LIST CMDS", "AMOUNTS")]
+OK_CANCEL_HELP = ["push button: OK", "push button: Cancel", "push button: Help"]
+EDITOR_BUTTONS = ["push button: Ok", "push button: Cancel", "push button: Help"]
+
+# The dialogs a person opens from the frame: how to open each (keys, or a shared step), its
+# title, the controls that Tab goes through from the one the dialog opens in, and the key that
+# closes it. Define Page's Cancel is off until something changed, so Tab passes it by.
+DIALOG_FIELDS = (
+    (("alt+p", "m"), r"^Select Market",
+     ["list: Markets:", "push button: Select", "text: Edit the name:", "push button: Change Name",
+      *OK_CANCEL_HELP], "Escape"),
+    (("F4",), r"^Edit Shopping List",
+     ["text: Quantity", "text: Description", "text: Comments", *EDITOR_BUTTONS], "Escape"),
+    (("alt+v", "c"), r"^Choose the Windows to Change",
+     [*CHECKS, "push button: All", "push button: None", *OK_CANCEL_HELP], "Escape"),
+    (("alt+p", "d"), r"^Define Page",
+     ["list: Available Fonts", "push button: Select", "text: Point Size", "text: Top Margin",
+      "text: Bottom Margin", "text: Left Margin", "text: Right Margin", "text: # of Columns",
+      "check box: Bold", "check box: Italic", "check box: Comment Alone",
+      "check box: Show Unit Price", "push button: Print Test Sheet", "push button: OK",
+      "push button: Help"], "alt+o"),
+    (("ctrl+f",), r"^Find Item",
+     ["text: Type part of the name of the item to find:", "push button: OK",
+      "push button: Cancel"], "Escape"),
+    (("alt+w", "7", "ctrl+Home", "Return"), r"^Request for Input",
+     ["text: Type the quantity for your next pick:", "push button: OK", "push button: Cancel"],
+     "Escape"),
+    (("alt+h", "a"), r"^About Grocella", ["push button: Ok"], "Escape"),
+    (add_type, r"^Add Type",
+     ["text: DESCRIPTION", "text: ABBREVIATION", "text: AISLE NUMBERS", "text: AISLE NUMBERS",
+      *EDITOR_BUTTONS], "Escape"),
+    (add_item, r"^Add Item",
+     ["text: DESCRIPTION", "text: MEASURE", "text: AISLE NUMBERS", "text: AISLE NUMBERS",
+      "text: PRICE", "text: PRICE", *EDITOR_BUTTONS], "Escape"),
+)
+
+
+def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
+    """In each dialog a screen reader names every control, and Tab goes through the fields in
+    their order, then the buttons, and back to the first."""
+    s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas")))
+    s.start()
+    for opening, title, order, closing in DIALOG_FIELDS:
+        window_command(s, 5)
+        if callable(opening):
+            opening(s)
+        else:
+            s.keys(*opening)
+        s.dialog(title)
+        equal(unnamed_controls(s), [], f"the controls of {title} without a name")
+        visited = [s.desktop.accessible("focused").strip()]
+        for _ in order:
+            s.keys("Tab")
+            visited.append(s.desktop.accessible("focused").strip())
+        equal(visited, order + order[:1], f"the Tab order of {title}")
+        s.keys(closing)
+        s.desktop.wait_no_window(title)
+        s.back_in_frame()
+    s.exit()
+
+
+every_dialog_names_its_controls_and_tabs_through_its_fields.accessible = True
 
 
 def gated_commands_do_not_run_without_the_pass_phrase(s: Session):
@@ -798,6 +933,9 @@ SCENARIOS = {f.__name__: f for f in (
     an_emptied_list_of_its_own_file_is_left_alone_at_exit,
     a_move_in_a_full_catalogue,
     access_keys_reach_their_fields_from_any_field,
+    every_control_of_the_frame_has_a_name,
+    a_new_hint_is_announced,
+    every_dialog_names_its_controls_and_tabs_through_its_fields,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,

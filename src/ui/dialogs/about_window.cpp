@@ -73,6 +73,8 @@ AboutWindow::AboutWindow(const SystemInfo& info, std::string version, std::strin
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     title->setFont(titleFont);
+    // A screen reader names the picture by the program it stands for.
+    icon->setAccessibleName(title->text());
     auto* heading = new QHBoxLayout;
     heading->addWidget(icon);
     heading->addWidget(title, 1);

@@ -103,6 +103,8 @@ ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
     description->layout()->addWidget(m_descBox);
     QGroupBox* measure = frame(QStringLiteral("&MEASURE"), m_measBox);
     measure->layout()->addWidget(m_measBox);
+    // A screen reader names an editable box by its value; the unit typed is named by the frame.
+    m_measBox->lineEdit()->setAccessibleName(spokenCaption(measure->title()));
     QGroupBox* record = frame(QStringLiteral("RECORD"), nullptr);
     record->layout()->addWidget(m_statusBox);
     const auto columns = [this](const QString& caption, QLabel* first, QLabel* second,

@@ -61,6 +61,8 @@ MarketDialogWindow::MarketDialogWindow(MarketDialog& dialog, QWidget* parent)
     auto* listLabel = new QLabel(fromCp1252(texts.listLabel), this);
     listLabel->setObjectName(QStringLiteral("Label1"));
     listLabel->setBuddy(m_list);
+    // A list, unlike a line edit, is not named by its label for a screen reader.
+    m_list->setAccessibleName(spokenCaption(listLabel->text()));
     auto* nameLabel = new QLabel(fromCp1252(texts.nameLabel), this);
     nameLabel->setObjectName(QStringLiteral("Label2"));
     nameLabel->setBuddy(m_textBox);

@@ -28,6 +28,13 @@
 
 namespace grocella {
 
+namespace {
+
+// What a screen reader calls the dialog's menu bar, as it calls the frame's.
+constexpr int kMenuBarName = 695;
+
+} // namespace
+
 TypeDialogWindow::TypeDialogWindow(Application& app, QWidget* parent)
     : QDialog(parent),
       m_dialog(app.maintenance, app.catalogue, app.reporter, app.sounds, app.flags) {
@@ -99,12 +106,13 @@ TypeDialogWindow::TypeDialogWindow(Application& app, QWidget* parent)
     const QPalette colours = greyPalette(palette());
     setPalette(colours);
     setAutoFillBackground(true);
-    buildEditMenu(colours);
+    buildEditMenu(colours, fromCp1252(app.reporter.MsgText(kMenuBarName)));
 }
 
-void TypeDialogWindow::buildEditMenu(const QPalette& colours) {
+void TypeDialogWindow::buildEditMenu(const QPalette& colours, const QString& barName) {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setAccessibleName(barName);
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     // The menu opens as a window of its own, which does not take the dialog's colours.

@@ -47,7 +47,8 @@ private:
     QLabel* label(const QString& name);
     // A frame around contents whose access key focuses field.
     QGroupBox* frame(const QString& caption, QLayout* contents, QWidget* field);
-    void buildEditMenu(const QPalette& colours);
+    // barName is what a screen reader calls the menu bar.
+    void buildEditMenu(const QPalette& colours, const QString& barName);
     QLineEdit* boxOf(TypeField field) const;
     TypeField fieldOf(const QObject* watched) const;
 

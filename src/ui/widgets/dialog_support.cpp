@@ -50,4 +50,16 @@ void setTextIfChanged(QLineEdit* box, const std::string& text) {
         box->setText(shown);
 }
 
+QString spokenCaption(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" stands for one ampersand shown as it is.
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 } // namespace grocella

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QPalette>
+#include <QString>
 
 class QFocusEvent;
 class QLineEdit;
@@ -27,6 +28,9 @@ void setTextIfChanged(QLineEdit* box, const std::string& text);
 // owner), kept inside the desktop's top left corner. Dialogs do this on their first showing
 // and open where the user left them after that.
 void centreOverMainWindow(QWidget* dialog);
+
+// A caption as a screen reader says it: without the ampersands that mark its access key.
+QString spokenCaption(const QString& caption);
 
 // Enter on the main keyboard or the keypad.
 inline bool isEnterKey(int key) {

@@ -18,6 +18,7 @@ void HintLabel::showHint(const std::string& caption, bool underlined) {
     underlinedFont.setUnderline(underlined);
     setFont(underlinedFont);
     setText(fromCp1252(caption));
+    announce();
     // Long work keeps the event loop busy; the line must show before it goes on.
     repaint();
 }
@@ -33,6 +34,13 @@ void HintLabel::restoreAside() {
     asideFont.setUnderline(m_asideUnderlined);
     setFont(asideFont);
     setText(m_asideText);
+    announce();
+}
+
+void HintLabel::announce() {
+    // The line's name says what it is; a screen reader hears each new hint as the change of
+    // its description.
+    setAccessibleDescription(text());
 }
 
 void HintLabel::historyPositionChanged(int position) {

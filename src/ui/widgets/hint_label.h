@@ -25,6 +25,8 @@ signals:
     void historyPositionShown(int position);
 
 private:
+    void announce();
+
     QString m_asideText;
     bool m_asideUnderlined = false;
 };

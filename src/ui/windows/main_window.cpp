@@ -249,8 +249,12 @@ QMdiSubWindow* MainWindow::addChildWindow(const QString& windowName, QWidget* co
 void MainWindow::createButtonBar() {
     m_buttonBar = new ButtonBar(this);
     addToolBar(Qt::TopToolBarArea, m_buttonBar);
-    for (int i = 0; i < BarButton::Count; ++i)
-        m_buttonBar->button(i)->setTip(fromCp1252(MainCommands::buttonTip(i)));
+    for (int i = 0; i < BarButton::Count; ++i) {
+        const QString tip = fromCp1252(MainCommands::buttonTip(i));
+        m_buttonBar->button(i)->setTip(tip);
+        // A screen reader names a picture button by the command its tip shows.
+        m_buttonBar->button(i)->setAccessibleName(tip.trimmed());
+    }
 
     // While a button is held, the hint line tells what it does.
     connect(m_buttonBar, &ButtonBar::buttonPressed, this, [this](int number) {
@@ -320,6 +324,7 @@ void MainWindow::load() {
     m_typesWindow->setWindowTitle(fromCp1252(reporter.MsgText(258)));
     m_picksWindow->setWindowTitle(fromCp1252(reporter.MsgText(257)));
     m_amountsWindow->setWindowTitle(fromCp1252(reporter.MsgText(256)));
+    nameControls();
     // The models read the texts of the single list's header and end lines.
     m_itemsModel->resetFromCatalogue();
     m_itemsPane->load();
@@ -337,6 +342,27 @@ void MainWindow::load() {
             pixelRect({layout.MainLeft, layout.MainTop, layout.MainWidth, layout.MainHeight}));
     m_loaded = true;
     layOutFrame();
+}
+
+void MainWindow::nameControls() {
+    const Reporter& reporter = m_app.reporter;
+    const auto text = [&reporter](int number) { return fromCp1252(reporter.MsgText(number)); };
+    // Each list by its window's title.
+    m_itemsList->setAccessibleName(m_itemsWindow->windowTitle());
+    m_typesPane->list()->setAccessibleName(m_typesWindow->windowTitle());
+    m_shoppingWindow->list()->setAccessibleName(m_picksWindow->windowTitle());
+    m_amounts->list()->setAccessibleName(m_amountsWindow->windowTitle());
+    menuBar()->setAccessibleName(text(695));
+    m_buttonBar->setAccessibleName(text(693));
+    for (int i = 0; i < BarButton::Count; ++i)
+        m_buttonBar->button(i)->setAccessibleDescription(
+            fromCp1252(m_commands->buttonDescription(i)));
+    m_buttonBar->marketCombo()->setAccessibleDescription(text(418));
+    m_buttonBar->costLabel()->setAccessibleDescription(text(415));
+    statusBar()->setAccessibleName(text(694));
+    m_historyScrollBar->setAccessibleName(text(690));
+    m_hintLabel->setAccessibleName(text(691));
+    m_clockLabel->setAccessibleName(text(692));
 }
 
 void MainWindow::fillMarkets() {

@@ -125,6 +125,9 @@ private:
     QRect pixelRect(const WindowPlace& place) const;
     WindowPlace twipsPlace(const QRect& rect) const;
     void setCatalogueWidths(int itemsWidth, int picksWidth);
+    // The names and descriptions a screen reader gives the frame's controls, from the
+    // message texts the start-up read.
+    void nameControls();
     void fillMarkets();
     void tickClock();
     void layOutFrame();
