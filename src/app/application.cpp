@@ -88,6 +88,9 @@ Application::Application(const Services& services)
       typesWindow(catalogue, maintenance, shoppingList, flags, reporter, sounds),
       m_savePlaces(services.files) {
     iniControl.setListsCleared([this] { database.notifyReset(); });
+    shoppingList.setUndoStack(&undo);
+    maintenance.setUndoStack(&undo);
+    database.setUndoStack(&undo);
     // A type added, deleted, sorted or moved shifts the items' lines, and with them the entry
     // a pending cut or copy marked: the paste would take the wrong one.
     typesWindow.changingCatalogue = [this] { itemsWindow.cancelMark(); };

@@ -23,6 +23,7 @@
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
+#include "report/undo_stack.h"
 #include "settings/ini_ctl.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -147,6 +148,7 @@ public:
     Maintenance maintenance;
     CatalogueExchange exchange;
     InputBox input;
+    UndoStack undo; // the changes of this run, for Edit Undo and Redo
     ShoppingList shoppingList;
     Totals totals;
     Picking picking;

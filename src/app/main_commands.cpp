@@ -1,8 +1,10 @@
 #include "app/main_commands.h"
 
 #include <array>
+#include <memory>
 
 #include "app/application.h"
+#include "app/market_step.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/help.h"
@@ -26,6 +28,16 @@ constexpr int kButtonDescriptions = 340;
 // the New button's description.
 constexpr int kButtonBarHidden = 339;
 constexpr int kButtonBarShown = 622;
+
+// The texts of Undo and Redo: the captions, the notices and the note on a step whose change
+// is in a saved file too.
+constexpr int kUndoCaption = 640;
+constexpr int kRedoCaption = 641;
+constexpr int kNothingToUndo = 650;
+constexpr int kNothingToRedo = 651;
+constexpr int kUndone = 652;
+constexpr int kRedone = 653;
+constexpr int kWrittenNote = 656;
 
 constexpr std::array<const char*, BarButton::Count> kButtonTags = {"New Shopping List",
                                                                    "Fetch Shopping List",
@@ -63,12 +75,14 @@ MainCommands::MainCommands(Application& app, Help& help, MainView& view, SoundTe
         m_view.commandStateChanged();
     };
     m_app.listFiles.recentFilesChanged = [this] { m_view.commandStateChanged(); };
+    m_app.undo.changed = [this] { m_view.commandStateChanged(); };
     m_app.listFiles.layoutWanted = [this] { m_view.readLayout(m_app.settings.layout); };
 }
 
 MainCommands::~MainCommands() {
     m_app.picking.developerMenusOpened = nullptr;
     m_app.listFiles.recentFilesChanged = nullptr;
+    m_app.undo.changed = nullptr;
     m_app.listFiles.layoutWanted = nullptr;
     if (m_app.printEngine)
         m_app.printEngine->printToFileCaptionChanged = nullptr;
@@ -200,6 +214,11 @@ void MainCommands::run(MenuCommand command) {
         break;
     case C::EditFindNextItem:
         app.picking.FindItem(FIND_NEXT);
+        break;
+    case C::EditUndo:
+    case C::EditRedo:
+        if (!showsDescription(command))
+            undoOrRedo(command == C::EditUndo);
         break;
     case C::EditCopyList:
         if (!showsDescription(command))
@@ -496,6 +515,23 @@ void MainCommands::applyMarket(int market) {
         m_view.showMarketSelection(m_app.settings.CurMarket);
         return;
     }
+    ShoppingList& list = m_app.shoppingList;
+    const int before = m_app.settings.CurMarket;
+    ListChange change(list);
+    chooseMarket(market);
+    if (change.finish(list) || before != market)
+        m_app.undo.push(std::make_unique<MarketStep>(list, std::move(change), before, market,
+                                                     [this](int shown) { showMarket(shown); }));
+}
+
+void MainCommands::showMarket(int market) {
+    m_app.settings.CurMarket = static_cast<std::int16_t>(market);
+    MktName = m_app.catalogue.MarketNames.at(static_cast<std::size_t>(market));
+    m_view.showMarketSelection(market);
+}
+
+void MainCommands::chooseMarket(int market) {
+    Reporter& reporter = m_app.reporter;
     m_app.settings.CurMarket = static_cast<std::int16_t>(market);
     const std::string& name = m_app.catalogue.MarketNames.at(static_cast<std::size_t>(market));
     if (MktName == name) {
@@ -581,8 +617,46 @@ std::string MainCommands::itemCaption(MenuCommand command) const {
     if (command == C::PrintToFile && m_app.printEngine &&
         !m_app.printEngine->printToFileCaption().empty())
         return m_app.printEngine->printToFileCaption();
+    if (command == C::EditUndo || command == C::EditRedo)
+        return undoCaption(command == C::EditUndo);
     const MenuEntry* entry = menuEntry(command);
     return entry ? entry->caption : std::string();
+}
+
+std::string MainCommands::undoCaption(bool undo) const {
+    const Reporter& reporter = m_app.reporter;
+    const UndoStep* step = undo ? m_app.undo.nextUndo() : m_app.undo.nextRedo();
+    std::string caption = reporter.MsgText(undo ? kUndoCaption : kRedoCaption);
+    if (!step)
+        return caption;
+    caption += " " + stepText(*step);
+    if (step->written())
+        caption += reporter.MsgText(kWrittenNote);
+    return caption;
+}
+
+std::string MainCommands::stepText(const UndoStep& step) const {
+    std::string text = m_app.reporter.MsgText(step.name());
+    if (!step.detail().empty())
+        text += " '" + step.detail() + "'";
+    return text;
+}
+
+void MainCommands::undoOrRedo(bool undo) {
+    Reporter& reporter = m_app.reporter;
+    UndoStack& stack = m_app.undo;
+    if (undo ? !stack.canUndo() : !stack.canRedo()) {
+        m_app.sounds.SoundEvent(SoundEv::Exclaim);
+        reporter.HINT(reporter.MsgText(undo ? kNothingToUndo : kNothingToRedo));
+        return;
+    }
+    const std::string done = stepText(undo ? *stack.nextUndo() : *stack.nextRedo());
+    if (undo)
+        stack.undo();
+    else
+        stack.redo();
+    m_app.sounds.SoundEvent(SoundEv::Ok);
+    reporter.HINT(reporter.MsgText(undo ? kUndone : kRedone) + done);
 }
 
 bool MainCommands::buttonBarShown() const {

@@ -14,6 +14,7 @@ namespace grocella {
 
 class Application;
 class Help;
+class UndoStep;
 
 // The seven buttons of the button bar, by number.
 namespace BarButton {
@@ -149,11 +150,20 @@ private:
     void showButtonBar();
     void usePrices();
     void applyMarket(int market);
+    // The market chosen, its name and the list's flags and totals; no undo step.
+    void chooseMarket(int market);
+    // Puts market back in place with its name and the selector, for an undo or redo.
+    void showMarket(int market);
     void selectMarket();
     void compareMarkets();
     void makeIniFile();
     void clearItems();
     void toggle(bool& flag);
+    // Undo or Redo with its sound and notice; the caption of its menu item.
+    void undoOrRedo(bool undo);
+    std::string undoCaption(bool undo) const;
+    // The step's name and what it acted on: "Pick Item 'Lettuce'".
+    std::string stepText(const UndoStep& step) const;
 
     Application& m_app;
     Help& m_help;

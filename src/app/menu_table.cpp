@@ -65,6 +65,9 @@ constexpr auto kMenuTable = std::to_array<MenuEntry>({
     item(C::EditFindItem, "EditFindItem(0)", "EditFindItem", "&Find Item ...", "Ctrl+F", 230, 231),
     item(C::EditFindNextItem, "EditFindItem(1)", "EditFindNextItem", "Find &Next Item", "Ctrl+N",
          240, 93),
+    separator("EditUndo(0)"),
+    item(C::EditUndo, "EditUndo(1)", "EditUndo", "&Undo", "Ctrl+Z", 250, 654),
+    item(C::EditRedo, "EditUndo(2)", "EditRedo", "&Redo", "Ctrl+Shift+Z", 260, 655),
     separator("EditCopy(0)"),
     item(C::EditCopyList, "EditCopy(1)", "EditCopyList", "&Copy the Shopping List", "", 284, 680),
 

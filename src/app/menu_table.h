@@ -30,6 +30,8 @@ enum class MenuCommand {
     EditSortPicks,
     EditFindItem,
     EditFindNextItem,
+    EditUndo,
+    EditRedo,
     EditCopyList,
     ViewMenu,
     ViewButtonBar,

@@ -51,6 +51,8 @@ using UnitName = FixedText<10>;
 struct ListCursor {
     int selected = -1;
     int top = 0;
+
+    friend bool operator==(const ListCursor&, const ListCursor&) = default;
 };
 
 // The catalogue in memory: the single list of type header entries and items, the types, the

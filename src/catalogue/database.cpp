@@ -13,6 +13,7 @@
 #include "platform/text_case.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
+#include "report/undo_stack.h"
 
 namespace grocella {
 
@@ -23,6 +24,9 @@ Database::Database(Catalogue& catalogue, DbState& state, Reporter& reporter, Sou
       m_files(files), m_clock(clock), m_measure(measure), m_pointer(pointer) {}
 
 void Database::notifyReset() {
+    // The catalogue was rebuilt: the steps' places no longer hold.
+    if (m_undo && !m_undo->replaying())
+        m_undo->clear();
     if (m_observer)
         m_observer->catalogueReset();
 }
@@ -30,6 +34,8 @@ void Database::notifyReset() {
 std::int16_t Database::DbCtl(std::int16_t request) {
     switch (request) {
     case DB_LOAD: {
+        if (m_undo)
+            m_undo->clear();
         const std::int16_t result = load();
         // A missing file or one that says it is empty holds nothing a write could lose.
         m_state.LoadIncomplete =
@@ -244,6 +250,7 @@ void Database::Changes(std::string_view kind, std::int16_t index) {
                     // The edits are still only in memory: keep them pending for the next try.
                     keepTracking = true;
                 } else {
+                    ++m_state.WriteCount;
                     m_reporter.HINT("Database Update Completed Ok");
                 }
             } else {

@@ -14,6 +14,7 @@ class CatalogueObserver;
 class Clock;
 class FileSystem;
 class Reporter;
+class UndoStack;
 class SoundEvents;
 class TextMeasure;
 
@@ -75,6 +76,7 @@ struct DbState {
     // memory is not what the file holds, so it is never written over the file.
     bool LoadIncomplete = false;
     std::int16_t LastWriteResult = 0; // of the last Changes("P") that had changes to write
+    std::uint32_t WriteCount = 0;     // the updates written in this run
     std::string version = "1.36";
     int ItemsWide = 3000; // the items window's widest width, in twips
 };
@@ -87,6 +89,8 @@ public:
              BusyPointer& pointer);
 
     void setObserver(CatalogueObserver* observer) { m_observer = observer; }
+    // The steps a rebuild of the catalogue (a load, an import, a recover) forgets.
+    void setUndoStack(UndoStack* undo) { m_undo = undo; }
 
     std::int16_t DbCtl(std::int16_t request);
     // "I", "T", "U" record a change at index; "P" writes pending changes; "X" discards the
@@ -113,6 +117,7 @@ private:
     const TextMeasure& m_measure;
     BusyPointer& m_pointer;
     CatalogueObserver* m_observer = nullptr;
+    UndoStack* m_undo = nullptr;
 };
 
 } // namespace grocella

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
 #include "catalogue/maintenance.h"
+#include "catalogue/price_text.h"
 #include "catalogue/validate.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
@@ -10,7 +11,6 @@
 #include "platform/trim.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "catalogue/price_text.h"
 
 namespace grocella {
 
@@ -291,7 +291,11 @@ void ItemDialog::storeFields() {
     Amount unused = 0;
     PRICEPROC(m_maintenance.pricing(), PP_FROMTEXT, work.price, PriceBox, 0, {}, unused);
     PRICEPROC(m_maintenance.pricing(), PP_FROMTEXT, work.price2, Price2Box, 0, {}, unused);
-    m_maintenance.MaintItem(m_maintenance.DlgMode == MI_ADD ? MI_ADD : MI_CHANGE);
+    const bool adding = m_maintenance.DlgMode == MI_ADD;
+    const CatalogueStepScope step(
+        m_maintenance, adding ? CatalogueStepName::AddItem : CatalogueStepName::ChangeItem,
+        work.description.trimmed());
+    m_maintenance.MaintItem(adding ? MI_ADD : MI_CHANGE);
 }
 
 void ItemDialog::moveWithinType(int step) {

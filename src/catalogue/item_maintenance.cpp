@@ -3,9 +3,9 @@
 #include "catalogue/maintenance.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "platform/regional.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "platform/regional.h"
 
 namespace grocella {
 
@@ -66,6 +66,7 @@ void Maintenance::formItem(std::int16_t request, std::string& message) {
                                     "?",
                                 MsgFlags::YesNo) == MsgAnswer::Yes) {
             message = m_reporter.MsgText(170) + name;
+            const CatalogueStepScope step(*this, CatalogueStepName::DeleteItem, name);
             MaintItem(MI_DELETE);
         } else {
             message = m_reporter.MsgText(171);
@@ -147,6 +148,9 @@ void Maintenance::pasteItem(std::string& message) {
     // Pasted right after the entry before it, the cut entry stays as it was.
     if (move && at == MarkedItem)
         return;
+    const CatalogueStepScope step(*this,
+                                  move ? CatalogueStepName::Move : CatalogueStepName::CopyItem,
+                                  marked.description.trimmed());
     if (move) {
         catalogue.CurItem = MarkedItem;
         catalogue.CurType = MarkedType;
@@ -168,8 +172,37 @@ void Maintenance::pasteItem(std::string& message) {
         ++MarkedItem; // the remembered entry moved down
 }
 
+void Maintenance::noteItemEdit(std::int16_t request) {
+    if (!m_recording) {
+        forgetSteps();
+        return;
+    }
+    const std::int16_t at = m_catalogue.CurItem;
+    switch (request) {
+    case MI_CHANGE:
+        m_recording->push_back(ItemEdit::Changed{at, item(at), WorkItem});
+        break;
+    case MI_ADD:
+    case MI_INSERT:
+        // Added, the entry takes its type's abbreviation, as insertEntry gives it.
+        m_recording->push_back(ItemEdit::Inserted{at, {}});
+        break;
+    case MI_DELETE:
+        m_recording->push_back(ItemEdit::Removed{at, item(at)});
+        break;
+    default:
+        break;
+    }
+}
+
+void Maintenance::forgetSteps() {
+    if (m_undo && !m_undo->replaying())
+        m_undo->clear();
+}
+
 void Maintenance::MaintItem(std::int16_t request) {
     Catalogue& catalogue = m_catalogue;
+    noteItemEdit(request);
     switch (request) {
     case MI_CHANGE:
         item(catalogue.CurItem) = WorkItem;
@@ -232,6 +265,8 @@ void Maintenance::insertEntry(std::int16_t request) {
     // The markets and units sit after the end of the list and move with it.
     m_database.Changes("U", catalogue.LastItem);
     ++m_state.header.items;
+    if (m_recording)
+        std::get<ItemEdit::Inserted>(m_recording->back()).entry = item(at);
     itemsLineInserted(at);
     selectItemsLine(at);
 }

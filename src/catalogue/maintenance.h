@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/validate.h"
+#include "catalogue/catalogue_step.h"
 #include "catalogue/price_text.h"
+#include "catalogue/validate.h"
 
 namespace grocella {
 
@@ -56,6 +57,9 @@ public:
 
     void setObserver(CatalogueObserver* observer) { m_observer = observer; }
     void setDialogs(CatalogueDialogs* dialogs) { m_dialogs = dialogs; }
+    // The steps the item commands push (catalogue_step.h). A change of the entries or types made
+    // outside a step forgets the steps, because their places would no longer hold.
+    void setUndoStack(UndoStack* undo) { m_undo = undo; }
 
     // Carry out request at CurItem / CurType; message receives the text the window logs. A
     // failure on the way (an index out of range) is shown as a notice and ends the command;
@@ -89,6 +93,14 @@ public:
     std::vector<std::string> unitBox;
 
 private:
+    friend struct CatalogueState;
+    friend class CatalogueStep;
+    friend class CatalogueStepScope;
+
+    // Records the entry edit of MaintItem request into the open step, or forgets the steps.
+    void noteItemEdit(std::int16_t request);
+    void forgetSteps();
+
     // Shows the hourglass pointer while it lives.
     class BusyScope {
     public:
@@ -150,6 +162,8 @@ private:
     const StartupLimits& m_limits;
     const Regional& m_regional;
     CatalogueObserver* m_observer = nullptr;
+    UndoStack* m_undo = nullptr;
+    std::vector<ItemEdit::Any>* m_recording = nullptr;
     CatalogueDialogs* m_dialogs = nullptr;
 };
 

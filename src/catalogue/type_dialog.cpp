@@ -173,7 +173,11 @@ void TypeDialog::addType() {
     TypeRec& work = m_maintenance.WorkType;
     if (isBlank(AislebBox))
         work.aisleb = work.aislea;
-    m_maintenance.MaintType(MI_ADD);
+    {
+        const CatalogueStepScope step(m_maintenance, CatalogueStepName::AddType,
+                                      work.description.trimmed());
+        m_maintenance.MaintType(MI_ADD);
+    }
     ++m_maintenance.DlgCount;
     ++catalogue.CurType;
     if (catalogue.LastType + 1 >= catalogue.MaxTypes ||
@@ -194,7 +198,11 @@ void TypeDialog::addType() {
 
 void TypeDialog::changeType(int step) {
     Catalogue& catalogue = m_catalogue;
-    m_maintenance.MaintType(MI_CHANGE);
+    {
+        const CatalogueStepScope step(m_maintenance, CatalogueStepName::ChangeType,
+                                      m_maintenance.WorkType.description.trimmed());
+        m_maintenance.MaintType(MI_CHANGE);
+    }
     ++m_maintenance.DlgCount;
     const std::int16_t last = catalogue.LastType;
     std::int16_t at = catalogue.CurType;

@@ -117,6 +117,7 @@ void Maintenance::deleteTypeCommand(std::string& message) {
     question += m_reporter.MsgText(173) + "\r\n" + m_reporter.MsgText(191) + name + "?";
     if (m_reporter.MyMsgBox(question, MsgFlags::YesNo, name) == MsgAnswer::Yes) {
         message = "Type '" + name + m_reporter.MsgText(132);
+        const CatalogueStepScope step(*this, CatalogueStepName::DeleteType, name);
         MaintType(MI_DELETE);
     }
 }
@@ -131,6 +132,7 @@ void Maintenance::moveType(std::string& message) {
         return;
     const BusyScope busy(m_pointer);
     const std::string name = type(source).description.trimmed();
+    const CatalogueStepScope step(*this, CatalogueStepName::Move, name);
     if (MoveTarget < 0) {
         message = m_reporter.MsgText(194) + name + m_reporter.MsgText(134);
         catalogue.CurType = 0;
@@ -170,6 +172,9 @@ void Maintenance::moveType(std::string& message) {
 }
 
 void Maintenance::MaintType(std::int16_t request) {
+    // The types are kept whole by the open step; without one the steps are forgotten.
+    if (!m_recording)
+        forgetSteps();
     switch (request) {
     case MI_ADD:
         addType();
@@ -218,6 +223,11 @@ void Maintenance::changeType() {
     type(at) = WorkType;
     const auto header = static_cast<std::int16_t>(WorkType.first - 1);
     // Items already filed under the type keep their own abbreviation.
+    if (m_recording) {
+        ItemRec renamed = item(header);
+        renamed.description = WorkType.description;
+        m_recording->push_back(ItemEdit::Changed{header, item(header), renamed});
+    }
     item(header).description = WorkType.description;
     typesLineChanged(at);
     itemsLineChanged(header);

@@ -83,8 +83,12 @@ void Maintenance::sortType(std::string& message) {
         }
         sorted.push_back(record);
     }
+    const CatalogueStepScope step(*this, CatalogueStepName::SortType,
+                                  WorkType.description.trimmed());
     for (std::size_t j = 0; j < sorted.size(); ++j) {
         const int at = WorkType.first + static_cast<int>(j);
+        if (m_recording)
+            m_recording->push_back(ItemEdit::Changed{at, item(at), sorted[j]});
         item(at) = sorted[j];
         itemsLineChanged(at);
     }

@@ -34,18 +34,26 @@ std::string sortKey(const std::string& line, int market) {
 
 } // namespace
 
-std::vector<std::string> inAisleOrder(const std::vector<std::string>& lines, int market) {
-    std::vector<std::pair<std::string, std::size_t>> keys; // each key with its entry's index
+std::vector<int> aisleOrder(const std::vector<std::string>& lines, int market) {
+    std::vector<std::pair<std::string, int>> keys; // each key with its entry's index
     keys.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
-        keys.emplace_back(sortKey(lines[i], market), i);
+        keys.emplace_back(sortKey(lines[i], market), static_cast<int>(i));
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
         return lessIgnoringCase(a.first, b.first);
     });
-    std::vector<std::string> sorted;
-    sorted.reserve(keys.size());
+    std::vector<int> order;
+    order.reserve(keys.size());
     for (const auto& keyed : keys)
-        sorted.push_back(lines[keyed.second]);
+        order.push_back(keyed.second);
+    return order;
+}
+
+std::vector<std::string> inAisleOrder(const std::vector<std::string>& lines, int market) {
+    std::vector<std::string> sorted;
+    sorted.reserve(lines.size());
+    for (const int index : aisleOrder(lines, market))
+        sorted.push_back(lines[static_cast<std::size_t>(index)]);
     return sorted;
 }
 

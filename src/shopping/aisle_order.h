@@ -9,5 +9,8 @@ namespace grocella {
 // remaining fields, ignoring case, and last by quantity; equal entries keep their order. The
 // texts come back as they were.
 std::vector<std::string> inAisleOrder(const std::vector<std::string>& lines, int market);
+// The same order as the indexes of lines: entry i of the order is the index of the line that
+// comes i-th.
+std::vector<int> aisleOrder(const std::vector<std::string>& lines, int market);
 
 } // namespace grocella

@@ -6,6 +6,7 @@
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/settings.h"
+#include "shopping/list_file_step.h"
 #include "shopping/list_files.h"
 #include "shopping/shopping_list.h"
 
@@ -61,6 +62,17 @@ void ListFiles::changeList(int n, const std::string& recentPath) {
         }
     }
 
+    ShoppingList& list = m_services.list;
+    const auto makeStep = [this, &list, before = ListFileIdentity::of(*this)](
+                              ListChange change, int name, std::string detail) {
+        return std::make_unique<ListFileStep>(list, std::move(change), name, std::move(detail),
+                                              *this, before);
+    };
+    ListStepScope step(list,
+                       n == ShopListCmd::New     ? ListStepName::New
+                       : n == ShopListCmd::Merge ? ListStepName::Merge
+                                                 : ListStepName::Fetch,
+                       {}, makeStep);
     if (n == ShopListCmd::New) {
         MaintSL(SL_NEW);
         sounds.SoundEvent(SoundEv::Ok);
@@ -76,6 +88,8 @@ void ListFiles::changeList(int n, const std::string& recentPath) {
         ListFile = recentPath;
         MaintSL(SL_FETCHLAST);
     }
+    if (SLResult == SlResult::Done)
+        step.setDetail(ListTitle);
     sounds.SoundEvent(SLResult == SlResult::Done            ? SoundEv::Ok
                       : SLResult == SlResult::DialogStopped ? SoundEv::Cancel
                                                             : SoundEv::Exclaim);

@@ -6,11 +6,11 @@
 #include "catalogue/validate.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
+#include "platform/regional.h"
 #include "platform/trim.h"
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "platform/regional.h"
 #include "settings/settings.h"
 #include "settings/startup_limits.h"
 #include "shopping/pick_details.h"
@@ -104,6 +104,7 @@ void ListEditor::load(std::int16_t index) {
 void ListEditor::store(std::int16_t next) {
     const bool quantityChanged = QtyBox != m_loadedQuantity;
     if (quantityChanged || DescBox != m_loadedDescription || CmtBox != m_loadedComment) {
+        ListStepScope step(m_list, ListStepName::Edit, trimBlanks(DescBox));
         m_list.ListChanged = true;
         if (quantityChanged && m_settings.PricingOn)
             m_totals.changeQuantity(m_price1, m_price2, m_pricedQuantity, QtyBox);

@@ -130,6 +130,7 @@ void ListFiles::save(int request, bool emptyAsHeader) {
             fileFailed(request, RunError{error, fileErrorText(error)}, message);
         } else {
             list.ListChanged = false;
+            ++list.SaveCount;
             knownAsList();
             rememberFile();
         }

@@ -2,11 +2,11 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/number_format.h"
+#include "platform/regional.h"
 #include "platform/trim.h"
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "platform/regional.h"
 #include "settings/settings.h"
 #include "settings/startup_limits.h"
 #include "shopping/list_editor.h"
@@ -87,6 +87,8 @@ void ListWindowCommands::removeSelected() {
         return;
     }
     const std::string line = m_list.line(selected);
+    ListStepScope step(m_list, ListStepName::Remove,
+                       trimBlanks(pickField(line, PickField::Description)));
     m_totals.subtractEntry(line);
     m_list.remove(selected);
     m_list.select(m_list.size() - 1);

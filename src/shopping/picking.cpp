@@ -83,11 +83,13 @@ void Picking::pickItem(int mode) {
         break;
     }
 
+    ListStepScope step(m_list, ListStepName::Pick, item.description.trimmed());
     if (mode == PICK_COMMENT || (mode == PICK_REMEMBERED && m_list.CommentMode)) {
         m_list.CommentMode = true;
         const std::string comment = m_input.InputGet(
             m_reporter.MsgText(119) + item.description.trimmed(), m_reporter.MsgText(101), "");
         if (comment.empty()) {
+            step.discard();
             m_sounds.SoundEvent(SoundEv::Cancel);
             m_reporter.HINT(m_reporter.MsgText(117));
             return;

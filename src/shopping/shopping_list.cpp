@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "report/undo_stack.h"
+
 namespace grocella {
 
 void ShoppingList::append(std::string line) {
@@ -9,6 +11,8 @@ void ShoppingList::append(std::string line) {
 }
 
 void ShoppingList::insert(int index, std::string line) {
+    if (recordsEdits())
+        record(ListEdit::Inserted{index, line});
     m_lines.insert(m_lines.begin() + index, std::move(line));
     if (m_observer)
         m_observer->picksInserted(index);
@@ -19,6 +23,8 @@ void ShoppingList::insert(int index, std::string line) {
 }
 
 void ShoppingList::replace(int index, std::string line) {
+    if (recordsEdits())
+        record(ListEdit::Replaced{index, this->line(index), line});
     m_lines.at(static_cast<std::size_t>(index)) = std::move(line);
     if (m_observer)
         m_observer->picksChanged(index, index);
@@ -29,12 +35,28 @@ void ShoppingList::replaceAll(std::vector<std::string> lines) {
         assign(std::move(lines));
         return;
     }
+    if (recordsEdits())
+        record(ListEdit::Reassigned{m_lines, lines});
+    m_lines = std::move(lines);
+    if (m_observer && !m_lines.empty())
+        m_observer->picksChanged(0, size() - 1);
+}
+
+void ShoppingList::reorder(const std::vector<int>& order) {
+    if (recordsEdits())
+        record(ListEdit::Reordered{order});
+    std::vector<std::string> lines;
+    lines.reserve(order.size());
+    for (const int from : order)
+        lines.push_back(std::move(m_lines.at(static_cast<std::size_t>(from))));
     m_lines = std::move(lines);
     if (m_observer && !m_lines.empty())
         m_observer->picksChanged(0, size() - 1);
 }
 
 void ShoppingList::remove(int index) {
+    if (recordsEdits())
+        record(ListEdit::Removed{index, line(index)});
     m_lines.erase(m_lines.begin() + index);
     if (m_observer)
         m_observer->picksRemoved(index);
@@ -45,6 +67,8 @@ void ShoppingList::remove(int index) {
 }
 
 void ShoppingList::assign(std::vector<std::string> lines) {
+    if (recordsEdits())
+        record(ListEdit::Reassigned{m_lines, lines});
     m_lines = std::move(lines);
     m_view = {};
     if (m_observer) {
@@ -69,6 +93,18 @@ void ShoppingList::showTotal(std::string text) {
     m_totalText = std::move(text);
     if (m_observer)
         m_observer->totalShown(m_totalText);
+}
+
+bool ShoppingList::recordsEdits() {
+    if (m_recording)
+        return true;
+    if (m_undo && !m_undo->replaying())
+        m_undo->clear();
+    return false;
+}
+
+void ShoppingList::record(ListEdit::Any edit) {
+    m_recording->add(std::move(edit));
 }
 
 void ShoppingList::notifySelection() {

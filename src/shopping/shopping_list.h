@@ -6,8 +6,11 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/price_text.h"
+#include "shopping/list_step.h"
 
 namespace grocella {
+
+class UndoStack;
 
 // What the shopping-list window and the total labels hear of the list's changes. Notices come
 // after the list has changed.
@@ -44,12 +47,22 @@ public:
     // Writes lines over the entries position by position; a different number of lines
     // replaces the list as a whole.
     void replaceAll(std::vector<std::string> lines);
+    // Puts the lines in a new order: line i becomes the line that was at order[i].
+    void reorder(const std::vector<int>& order);
     // Removing a line above the selection moves the selection with its line; removing the
     // selected line leaves nothing selected.
     void remove(int index);
     // Replaces the whole list and leaves nothing selected, the first line at the top.
     void assign(std::vector<std::string> lines);
     void clear() { assign({}); }
+
+    // The steps the list's commands push (list_step.h). A change of the lines made outside a
+    // step forgets the steps, because their line numbers would no longer hold.
+    void setUndoStack(UndoStack* undo) { m_undo = undo; }
+    UndoStack* undoStack() const { return m_undo; }
+    // The change that the lines' edits are recorded into; nullptr while no step is open.
+    ListChange* recording() const { return m_recording; }
+    void setRecording(ListChange* change) { m_recording = change; }
 
     // The window's selected line (-1 for none) and top line. The window passes the user's
     // choices in here too; their notices come back to it.
@@ -71,14 +84,20 @@ public:
     std::string FindText;       // the text of the last search
     std::int16_t FindStart = 0; // the items-window line where the current search began
     bool FindWrapped = false;   // the current search has continued from the top
+    std::uint32_t SaveCount = 0; // the lists saved in this run
 
 private:
     void notifySelection();
+    void record(ListEdit::Any edit);
+    // Whether an edit made now must be recorded; otherwise it forgets the steps.
+    bool recordsEdits();
 
     std::vector<std::string> m_lines;
     ListCursor m_view;
     std::string m_totalText;
     ShoppingListObserver* m_observer = nullptr;
+    UndoStack* m_undo = nullptr;
+    ListChange* m_recording = nullptr;
 };
 
 } // namespace grocella

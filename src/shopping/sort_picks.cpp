@@ -40,9 +40,10 @@ void Picking::sortPicks() {
         m_reporter.HINT(m_reporter.MsgText(98));
         return;
     }
+    ListStepScope step(m_list, ListStepName::Sort);
     if (m_list.size() >= 2) {
         const BusyScope busy(m_pointer);
-        m_list.replaceAll(inAisleOrder(m_list.lines(), m_settings.CurMarket));
+        m_list.reorder(aisleOrder(m_list.lines(), m_settings.CurMarket));
         m_list.ListChanged = true;
     }
     m_list.ListSorted = true;

@@ -201,8 +201,9 @@ TEST(MenuTableTest, EveryCommandHasOneLineAndEveryShortcutOneCommand) {
     }
     for (int c = static_cast<int>(C::FileMenu); c <= static_cast<int>(C::SoundTestMenu); ++c)
         EXPECT_EQ(lines[static_cast<C>(c)], 1) << c;
-    EXPECT_EQ(shortcuts, (std::set<std::string>{"F2", "F3", "F4", "F6", "Ctrl+F", "Ctrl+N",
-                                                "Ctrl+S", "Ctrl+O", "Shift+F1", "Shift+F2"}));
+    EXPECT_EQ(shortcuts,
+              (std::set<std::string>{"F2", "F3", "F4", "F6", "Ctrl+F", "Ctrl+N", "Ctrl+S", "Ctrl+O",
+                                     "Shift+F1", "Shift+F2", "Ctrl+Z", "Ctrl+Shift+Z"}));
 }
 
 TEST_F(MainCommandsTest, InWhatIsModeEveryCommandOnlyShowsItsDescription) {
@@ -733,6 +734,60 @@ TEST_F(MainCommandsTest, AChosenFontGoesToEveryChosenAreaAndLaysTheFrameOutAgain
     EXPECT_TRUE(commands.RelayoutPending);
     EXPECT_TRUE(commands.clockTicked());
     EXPECT_FALSE(commands.RelayoutPending);
+}
+
+TEST_F(MainCommandsTest, UndoAndRedoSayWhatTheyTakeBackAndMakeAgain) {
+    EXPECT_EQ(commands.itemCaption(C::EditUndo), "&Undo");
+    commands.run(C::EditUndo);
+    EXPECT_EQ(lastHint(), text(650));
+    commands.run(C::EditRedo);
+    EXPECT_EQ(lastHint(), text(651));
+    EXPECT_EQ(played(), (std::vector<std::string>{"wave:GrocellaExclaim", "wave:GrocellaExclaim"}));
+
+    app.catalogue.itemsView.selected = 1; // Milk
+    app.picking.PickItem(PICK_PLAIN);
+    const std::string picked = state();
+    EXPECT_EQ(commands.itemCaption(C::EditUndo), "&Undo Pick Item 'Milk'");
+    EXPECT_GT(view.refreshes, 0); // the menu shows the new caption
+    clearRecords();
+
+    commands.run(C::EditUndo);
+    EXPECT_EQ(app.shoppingList.size(), 0);
+    EXPECT_FALSE(app.shoppingList.ListChanged);
+    EXPECT_EQ(lastHint(), text(652) + "Pick Item 'Milk'");
+    EXPECT_EQ(commands.itemCaption(C::EditUndo), "&Undo");
+    EXPECT_EQ(commands.itemCaption(C::EditRedo), "&Redo Pick Item 'Milk'");
+    EXPECT_EQ(played(), std::vector<std::string>{"wave:GrocellaOk"});
+
+    commands.run(C::EditRedo);
+    EXPECT_EQ(state(), picked);
+    EXPECT_EQ(lastHint(), text(653) + "Pick Item 'Milk'");
+}
+
+TEST_F(MainCommandsTest, AChangeOfMarketIsUndoneWithItsNameTotalsAndSelector) {
+    app.settings.PricingOn = true;
+    app.shoppingList.append(entryOf(1)); // Milk: 2.49 and 2.39
+    app.shoppingList.ListSorted = true;
+    app.totals.recompute();
+    const std::string before = state();
+    const std::string total = app.shoppingList.totalText();
+
+    commands.marketSelectorEntered();
+    commands.marketChosen(1);
+    EXPECT_EQ(app.shoppingList.totalText(), "$2.39");
+    EXPECT_EQ(commands.itemCaption(C::EditUndo), "&Undo Change Market");
+    view.notices.clear();
+
+    commands.run(C::EditUndo);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(app.shoppingList.totalText(), total);
+    EXPECT_EQ(view.notices, std::vector<std::string>{"market 0"});
+
+    commands.run(C::EditRedo);
+    EXPECT_EQ(app.settings.CurMarket, 1);
+    EXPECT_EQ(commands.MktName, app.catalogue.MarketNames[1]);
+    EXPECT_FALSE(app.shoppingList.ListSorted);
+    EXPECT_EQ(app.shoppingList.totalText(), "$2.39");
 }
 
 } // namespace

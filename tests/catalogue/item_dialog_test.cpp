@@ -6,6 +6,7 @@
 
 #include "catalogue/item_dialog.h"
 #include "catalogue/maintenance_fixture.h"
+#include "report/undo_stack.h"
 
 namespace grocella::test {
 namespace {
@@ -290,6 +291,38 @@ TEST_F(ItemDialogTest, OkInAddModeSavesEachItemAfterThePreviousOneAndKeepsTheVal
         EXPECT_EQ(saved.price2, 450);
         EXPECT_EQ(saved.abbreviation.raw(), "DAIR");
     }
+    EXPECT_EQ(catalogueProblem(catalogue), "");
+}
+
+TEST_F(ItemDialogTest, EachItemStoredIsAStepOfItsOwnThatUndoTakesBack) {
+    UndoStack undo;
+    maintenance.setUndoStack(&undo);
+    Catalogue before = catalogue;
+    const ChangeTracking marks = state.tracking;
+    withDialog(1, REQ_ADD, [this] {
+        type(ItemField::DescBox, &ItemDialog::DescBox, "Cheese");
+        dialog.CmdBtn(CMD_OK);
+        dialog.enter(ItemField::DescBox);
+        dialog.DescBox = "Yogurt";
+        dialog.CmdBtn(CMD_NEXT);
+    });
+    withDialog(5, REQ_CHANGE, [this] { // Apples, two lines further down now
+        type(ItemField::DescBox, &ItemDialog::DescBox, "Apples, Gala");
+        dialog.CmdBtn(CMD_OK);
+    });
+    ASSERT_EQ(undo.size(), 3u);
+    EXPECT_EQ(undo.nextUndo()->name(), CatalogueStepName::ChangeItem);
+    EXPECT_EQ(undo.nextUndo()->detail(), "Apples, Gala");
+
+    undo.undo();
+    EXPECT_EQ(description(7), "Apples");
+    undo.undo();
+    EXPECT_EQ(description(3), "Butter");
+    EXPECT_EQ(undo.nextUndo()->detail(), "Cheese");
+    undo.undo();
+    EXPECT_EQ(tablesDifference(catalogue, before), "");
+    EXPECT_EQ(state.tracking.DbChanged, marks.DbChanged);
+    EXPECT_EQ(state.tracking.ItemChgHigh, marks.ItemChgHigh);
     EXPECT_EQ(catalogueProblem(catalogue), "");
 }
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/maintenance_fixture.h"
 #include "catalogue/type_dialog.h"
+#include "report/undo_stack.h"
 
 namespace grocella::test {
 namespace {
@@ -80,6 +81,33 @@ TEST_F(TypeDialogTest, AddsEachNewTypeAfterTheOneAddedBefore) {
     EXPECT_EQ(typeAt(3).abbreviation.raw(), "DELI");
     EXPECT_EQ(typeAt(3).aislea, 20);
     EXPECT_EQ(typeAt(3).aisleb, 21);
+    EXPECT_EQ(catalogueProblem(catalogue), "");
+}
+
+TEST_F(TypeDialogTest, EachTypeStoredIsAStepOfItsOwnThatUndoTakesBack) {
+    UndoStack undo;
+    maintenance.setUndoStack(&undo);
+    const Catalogue before = catalogue;
+    command(1, REQ_ADD, [this] {
+        for (const char* name : {"Frozen", "Deli"}) {
+            fillType(name, "    ", "20", "21");
+            dialog.CmdBtn(0);
+        }
+    });
+    command(0, REQ_CHANGE, [this] {
+        fillType("Dairy Case", "DAIR", "1", "1");
+        dialog.CmdBtn(0);
+    });
+    ASSERT_EQ(undo.size(), 3u);
+    EXPECT_EQ(undo.nextUndo()->name(), CatalogueStepName::ChangeType);
+    EXPECT_EQ(undo.nextUndo()->detail(), "Dairy Case");
+
+    undo.undo();
+    EXPECT_EQ(typeNames(), "Dairy,Produce,Frozen,Deli,Bakery");
+    undo.undo();
+    EXPECT_EQ(typeNames(), "Dairy,Produce,Frozen,Bakery");
+    undo.undo();
+    EXPECT_EQ(tablesDifference(catalogue, before), "");
     EXPECT_EQ(catalogueProblem(catalogue), "");
 }
 

@@ -296,6 +296,45 @@ def the_main_job_by_keyboard(s: Session):
     s.log_has("Fetched SL")
 
 
+def undo_and_redo_by_keyboard(s: Session):
+    """Pick two items, remove one, then Ctrl+Z and Ctrl+Shift+Z through the picks, an edit in
+    the editor and a sort: the saved list is the one the undos left."""
+    s.start()
+    pick(s, 20)                             # Bread, White
+    pick(s, 2)                              # Apples, Gala, the selected entry
+    run_command(s, 6, 1)                    # Remove
+    s.keys("ctrl+z")                        # Apples back
+    s.keys("ctrl+z")                        # its pick undone
+    s.keys("ctrl+shift+z")                  # and made again
+    edit_entry(s, "alt+m", "ripe")
+    s.keys("ctrl+z")                        # the comment taken back
+    s.keys("alt+e", "s")                    # Edit -> Sort: Apples before Bread
+    s.keys("ctrl+z")
+    s.keys("alt+f", "s")                    # File -> Save Shopping List
+    s.exit()
+    equal(list_entries(s.file("SHOPPING.SML")),
+          [pick_line("1.00", "Bread, White"), pick_line("1.00", "Apples, Gala")],
+          "the saved list")
+
+
+def an_undone_item_move_leaves_the_catalogue_file_as_it_was(s: Session):
+    """Move Bananas after Lemons, then Ctrl+Z: the catalogue file at exit holds the items in
+    their first order."""
+    s.start()
+    window_command(s, 1)
+    s.keys("ctrl+Home", "Down")      # Bananas
+    run_command(s, 2, 5)             # Item Commands -> Move
+    window_command(s, 1)
+    s.keys("Down", "Down", "Down", "Return")  # after Lemons
+    s.back_in_frame()
+    s.keys("ctrl+z")
+    s.exit()
+    items = [i[0] for i in catalogue_records(s.file("dbase"), "I")]
+    starter = [i[0] for i in catalogue_records(STARTER.read_bytes(), "I")]
+    equal(items[:5], starter[:5], "the first items after the undone move")
+    equal(items, starter, "the items after the undone move")
+
+
 def item_dialog_access_keys_on_every_entry(s: Session):
     """Add two items: Alt+D, Alt+A and Alt+P go to the description and to the first market's
     aisle and price, also on the second entry after the second market's boxes were used."""
@@ -913,6 +952,8 @@ SCENARIOS = {f.__name__: f for f in (
     two_starts_with_a_list_not_among_the_recent_files,
     type_dialog_access_keys_on_every_entry,
     the_main_job_by_keyboard,
+    undo_and_redo_by_keyboard,
+    an_undone_item_move_leaves_the_catalogue_file_as_it_was,
     compare_markets_by_keyboard,
 )}
 

@@ -8,6 +8,7 @@
 #include "list_files_fixture.h"
 #include "platform/file_errors.h"
 #include "platform/prompts.h"
+#include "report/undo_stack.h"
 
 namespace grocella::test {
 namespace {
@@ -685,6 +686,47 @@ TEST(ListFileFormat, DamageIsToldFromAHandMadeList) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(isDamagedList(c.bytes), c.damaged) << c.bytes;
+}
+
+TEST_F(ListFilesTest, NewFetchAndMergeAreUndoneWithTheFileTheListIsKnownBy) {
+    UndoStack undo;
+    const std::string week = path("week.SML");
+    const std::string other = path("other.SML");
+    writeList(week, {bread});
+    writeList(other, {milk});
+    listFiles.fetchAtStartup();
+    list.setUndoStack(&undo);
+    const std::string started = listFiles.ListFile;
+
+    dialogs.choose(other);
+    listFiles.FileShopList(ShopListCmd::Fetch);
+    dialogs.choose(week);
+    listFiles.FileShopList(ShopListCmd::Merge);
+    prompts.answers = {MsgAnswer::No}; // not saved first
+    listFiles.FileShopList(ShopListCmd::New);
+    ASSERT_EQ(undo.size(), 3u);
+    EXPECT_EQ(undo.nextUndo()->name(), ListStepName::New);
+    EXPECT_EQ(list.size(), 0);
+
+    undo.undo();
+    EXPECT_EQ(list.lines(), (Lines{milk, bread}));
+    EXPECT_TRUE(list.ListChanged);
+    EXPECT_EQ(undo.nextUndo()->name(), ListStepName::Merge);
+    EXPECT_EQ(undo.nextUndo()->detail(), "week.SML");
+    undo.undo();
+    EXPECT_EQ(list.lines(), Lines{milk});
+    EXPECT_EQ(listFiles.ListFile, other);
+    undo.undo();
+    EXPECT_EQ(list.size(), 0);
+    EXPECT_FALSE(list.ListChanged);
+    EXPECT_EQ(listFiles.ListFile, started);
+
+    // Made again, a save writes the fetched file, not the one the list started with.
+    undo.redo();
+    list.append(apples); // a change outside a step ends the steps
+    EXPECT_EQ(undo.size(), 0u);
+    listFiles.FileShopList(ShopListCmd::Save);
+    EXPECT_EQ(readFile(other).substr(53), crlf({milk, apples}));
 }
 
 } // namespace

@@ -361,6 +361,31 @@ private slots:
         QCOMPARE(list.readAll().toStdString(), expected);
     }
 
+    void ctrlZUndoesAPickAndTheEditMenuNamesTheStepsToUndoAndRedo() {
+        Program& program = *m_program;
+        MainWindow& window = program.window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* picks = window.findChild<QListView*>(u"picksList"_qs);
+        QAction* undo = program.action(u"actionEditUndo"_qs);
+        QAction* redo = program.action(u"actionEditRedo"_qs);
+        QVERIFY(undo && redo);
+        QCOMPARE(undo->text(), u"&Undo"_qs);
+
+        program.pick({1}); // Milk
+        QCOMPARE(undo->text(), u"&Undo Pick Item 'Milk'"_qs);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(lines(picks), QStringList{});
+        QCOMPARE(undo->text(), u"&Undo"_qs);
+        QCOMPARE(redo->text(), u"&Redo Pick Item 'Milk'"_qs);
+        QCOMPARE(program.hint().trimmed(),
+                 QString::fromStdString(program.message(652) + "Pick Item 'Milk'"));
+
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(lines(picks), QStringList{u"1.00   Milk"_qs});
+        QCOMPARE(redo->text(), u"&Redo"_qs);
+    }
+
     void anItemAddedFromTheItemsWindowReachesTheCatalogueFileAtExit() {
         Program& program = *m_program;
         MainWindow& window = program.window;

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include "app/main_commands.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 
@@ -113,7 +114,9 @@ void MainMenus::refresh() {
         action->setEnabled(m_commands.enabled(command));
         if (action->isCheckable())
             action->setChecked(m_commands.checked(command));
-        if (isRecentFile(command) || command == MenuCommand::PrintToFile) {
+        if (command == MenuCommand::EditUndo || command == MenuCommand::EditRedo) {
+            action->setText(fromCp1252(m_commands.itemCaption(command)));
+        } else if (isRecentFile(command) || command == MenuCommand::PrintToFile) {
             // The caption holds a file name as the file system spells it.
             action->setText(
                 QFile::decodeName(QByteArray::fromStdString(m_commands.itemCaption(command))));
