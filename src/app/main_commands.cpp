@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/market_step.h"
+#include "app/pricing_step.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/help.h"
@@ -430,13 +431,23 @@ void MainCommands::showButtonBar() {
 void MainCommands::usePrices() {
     if (showsDescription(C::PrintUsePrices))
         return;
+    ShoppingList& list = m_app.shoppingList;
+    ListChange change(list);
     bool& pricing = m_app.settings.PricingOn;
     pricing = !pricing;
     if (pricing)
         m_app.totals.recompute();
+    change.finish(list);
+    m_app.undo.push(std::make_unique<PricingStep>(list, std::move(change), pricing,
+                                                  [this](bool shown) { showPricing(shown); }));
     m_view.commandStateChanged();
     m_app.sounds.SoundEvent(SoundEv::Ok);
     m_app.reporter.HINT(m_app.reporter.MsgText(389) + m_app.reporter.MsgText(pricing ? 365 : 366));
+}
+
+void MainCommands::showPricing(bool pricing) {
+    m_app.settings.PricingOn = pricing;
+    m_view.commandStateChanged();
 }
 
 void MainCommands::makeIniFile() {

@@ -149,6 +149,8 @@ private:
     void helpInContext();
     void showButtonBar();
     void usePrices();
+    // Puts the Use Prices flag in place with the cost display, for its undo step.
+    void showPricing(bool pricing);
     void applyMarket(int market);
     // The market chosen, its name and the list's flags and totals; no undo step.
     void chooseMarket(int market);

@@ -505,6 +505,28 @@ TEST_F(MainCommandsTest, UsePricesTogglesTheCostAndRecomputesWhenSwitchedOn) {
     EXPECT_EQ(lastHint(), text(389) + text(366));
 }
 
+TEST_F(MainCommandsTest, UsePricesIsUndoneWithItsFlagTotalsAndCostDisplay) {
+    app.shoppingList.append(entryOf(2)); // Butter: 3.99
+    const std::string before = state();
+    const std::string total = app.shoppingList.totalText();
+
+    commands.run(C::PrintUsePrices);
+    EXPECT_EQ(commands.itemCaption(C::EditUndo), "&Undo " + text(697));
+    const int refreshes = view.refreshes;
+
+    commands.run(C::EditUndo);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(app.shoppingList.totalText(), total);
+    EXPECT_FALSE(commands.costShown());
+    EXPECT_FALSE(commands.checked(C::PrintUsePrices));
+    EXPECT_GT(view.refreshes, refreshes);
+
+    commands.run(C::EditRedo);
+    EXPECT_TRUE(commands.costShown());
+    EXPECT_EQ(app.shoppingList.totalText(), "$3.99");
+    EXPECT_EQ(commands.itemCaption(C::EditUndo), "&Undo " + text(697));
+}
+
 TEST_F(MainCommandsTest, CompareMarketsWithPricesOffOffersToTurnThemOnBeforeItsDialog) {
     app.shoppingList.append(entryOf(2)); // Butter: 3.99
     edges.prompts.answers = {MsgAnswer::No};
