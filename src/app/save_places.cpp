@@ -1,8 +1,10 @@
 #include "app/save_places.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/file_system.h"
+#include "shopping/list_file_format.h"
 
 namespace grocella {
 
@@ -19,16 +21,11 @@ void SavePlaces::open(const std::string& dataFolder) {
     std::string bytes;
     if (m_files.readAll(m_record, bytes) != 0)
         return;
-    std::size_t start = 0;
-    while (start < bytes.size() && m_paths.size() < kKeptPlaces) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        // Lines are read as every text file of the program is: CR LF or a bare LF.
-        const std::size_t length = end - start - (end > start && bytes[end - 1] == '\r' ? 1 : 0);
-        if (length > 0)
-            m_paths.push_back(bytes.substr(start, length));
-        start = end + 1;
+    for (std::string& path : splitLines(bytes)) {
+        if (m_paths.size() == kKeptPlaces)
+            break;
+        if (!path.empty())
+            m_paths.push_back(std::move(path));
     }
 }
 

@@ -166,8 +166,13 @@ def list_entries(data: bytes):
 
 def settings(s: Session, name="grocella.ini"):
     """The settings file's values: {section: {key: value}}, names in lower case."""
+    return profile_values(s.file(name))
+
+
+def profile_values(data: bytes):
+    """A settings file's values: {section: {key: value}}, names in lower case."""
     values, section = {}, None
-    for line in s.file(name).decode("cp1252").splitlines():
+    for line in data.decode("cp1252").splitlines():
         line = line.strip()
         if line.startswith("[") and line.endswith("]"):
             section = values.setdefault(line[1:-1].lower(), {})
@@ -829,8 +834,9 @@ OWN_LAYOUT = (b"[layout]\r\nformwidth= 13500\r\nformheight= 10500\r\nformtop= 15
 PLACES = ("items", "picks", "types")
 
 
-def layout_of(s: Session):
-    layout = settings(s)["layout"]
+def layout_of(data: bytes):
+    """The [layout] places of a settings file, as numbers."""
+    layout = profile_values(data)["layout"]
     return {key: int(float(value)) for key, value in layout.items() if not key.endswith("color")}
 
 
@@ -844,10 +850,10 @@ def two_starts(start_files):
         s.start()
         frame = s.desktop.geometry(s.program.frame)
         s.exit()
-        first = layout_of(s)
+        first = layout_of(s.file("grocella.ini"))
         if "grocella.ini" in start_files:
             for key in ("itemswidth", "picksleft", "typestop", "typesheight", "amntsleft"):
-                equal(first[key], layout_of_bytes(start_files["grocella.ini"])[key],
+                equal(first[key], layout_of(start_files["grocella.ini"])[key],
                       f"{key} after the first run")
         else:
             equal(first["typesleft"], first["itemswidth"], "the types window's left")
@@ -863,17 +869,8 @@ def two_starts(start_files):
         s.start()
         equal(s.desktop.geometry(s.program.frame), frame, "the frame's place at the second start")
         s.exit()
-        equal(layout_of(s), first, "the layout after the second run")
+        equal(layout_of(s.file("grocella.ini")), first, "the layout after the second run")
     return scenario
-
-
-def layout_of_bytes(data: bytes):
-    layout = {}
-    for line in data.decode("cp1252").splitlines():
-        if "=" in line:
-            key, value = line.split("=", 1)
-            layout[key.strip().lower()] = int(value)
-    return layout
 
 
 A_LIST = list_with(pick_line("2.00", "Bananas"))
