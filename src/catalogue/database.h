@@ -100,6 +100,12 @@ public:
     // Notifies the windows that the catalogue was rebuilt.
     void notifyReset();
 
+    // The change marks the next update writes, and the updates written in this run: an undo
+    // puts marks back only while no update was written since they were taken.
+    const ChangeTracking& pendingChanges() const { return m_state.tracking; }
+    void setPendingChanges(const ChangeTracking& tracking) { m_state.tracking = tracking; }
+    std::uint32_t writeCount() const { return m_state.WriteCount; }
+
 private:
     std::int16_t load();
     // The widest of the items window's header and end lines, in twips; -1 for none.
