@@ -1,6 +1,5 @@
 // Writes a data folder for timing the program's start-up: a generated catalogue of the given
-// number of entries as dbase, a grocella.ini whose limits hold it, and lines.txt with the items
-// window's lines for the bare window to show.
+// number of entries as dbase and a grocella.ini whose limits hold it.
 //
 //   make_bench_catalogue <folder> <entries>
 
@@ -29,16 +28,7 @@ int main(int argc, char** argv) {
                      folder.c_str(), written);
         return 1;
     }
-    std::ofstream(folder + "grocella.ini") << "[init]\r\nmaxitems=32767\r\nmaxtypes=1000\r\n";
-
-    // The lines as a load gives them, so that both programs show the same.
-    BenchCore reader(folder + "dbase");
-    if (const int loaded = reader.database.DbCtl(grocella::DB_LOAD); loaded != 0) {
-        std::fprintf(stderr, "make_bench_catalogue: the catalogue does not load (%d)\n", loaded);
-        return 1;
-    }
-    std::ofstream lines(folder + "lines.txt", std::ios::binary);
-    for (const std::string& line : benchItemsLines(reader.catalogue))
-        lines << line << '\n';
-    return lines ? 0 : 1;
+    std::ofstream settings(folder + "grocella.ini");
+    settings << "[init]\r\nmaxitems=32767\r\nmaxtypes=1000\r\n";
+    return settings ? 0 : 1;
 }

@@ -46,13 +46,13 @@ median() {
 
 # A first start of each fills the caches of the file system and the fonts.
 startup "$program" "-U[$data]" >/dev/null
-startup "$bare" "$data/lines.txt" >/dev/null
+startup "$bare" "$data" >/dev/null
 
 program_times=()
 bare_times=()
 for ((i = 0; i < runs; i++)); do
   program_times+=("$(startup "$program" "-U[$data]")")
-  bare_times+=("$(startup "$bare" "$data/lines.txt")")
+  bare_times+=("$(startup "$bare" "$data")")
 done
 
 program_ms=$(printf '%s\n' "${program_times[@]}" | median)
