@@ -306,7 +306,10 @@ int SettingsFile::WriteIni(int mode, const std::string& listFile) {
     writeFonts(file);
 
     m_lastWriteHeldChanges = loadError != 0 || file.bytes() != before;
-    // A file that could not be read is not replaced: saving would lose the user's own lines.
+    // A file that already holds every value is left alone, and one that could not be read is
+    // not replaced: saving would lose the user's own lines.
+    if (loadError == 0 && !m_lastWriteHeldChanges)
+        return 0;
     const int error = loadError != 0 ? loadError : file.save(m_files, path);
     if (error != 0)
         m_reporter.ErrorRoutine(kWriteIni, RunError{error, fileErrorText(error)});

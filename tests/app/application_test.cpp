@@ -307,8 +307,8 @@ TEST_F(ApplicationTest, AFailedSaveAtExitNamesWhatEndingLosesAndNoKeepsEverythin
 TEST_F(ApplicationTest, AFailedWriteAtExitThatHoldsNoUnsavedChangeEndsWithoutAQuestion) {
     const std::string list = joinLines({"SLHDRMar012409151.20Mar022410001.21   $0.00   $0.00",
                                         "1     Milk" + std::string(78, ' ')});
-    // With a list of entries the list is the first file the exit writes, without one the
-    // settings are.
+    // With a list of entries the list is the first file the exit writes; without one the exit
+    // has nothing to write, as the settings file holds every value already.
     for (const bool withList : {true, false}) {
         TempFolder folder;
         CoreFixture::writeFile(folder.path() + "dbase", sampleDatabase());
@@ -328,13 +328,14 @@ TEST_F(ApplicationTest, AFailedWriteAtExitThatHoldsNoUnsavedChangeEndsWithoutAQu
             return fresh.reporter.MsgHistory();
         };
         run(false); // leaves the settings as the next run writes them again
+        const int stepsBefore = edges.files.saveSteps();
         const std::vector<std::string> history = run(true);
 
         EXPECT_TRUE(edges.prompts.boxes.empty()) << withList;
-        const std::string logged = notSaved + " " + folder.path() +
-                                   (withList ? "SHOPPING.SML" : "grocella.ini") +
-                                   ", Disk full (61)";
-        EXPECT_NE(std::find(history.begin(), history.end(), logged), history.end()) << logged;
+        const std::string logged = notSaved + " " + folder.path() + "SHOPPING.SML, Disk full (61)";
+        EXPECT_EQ(std::find(history.begin(), history.end(), logged) != history.end(), withList)
+            << logged;
+        EXPECT_EQ(edges.files.saveSteps() > stepsBefore, withList);
     }
 }
 

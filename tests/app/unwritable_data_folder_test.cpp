@@ -243,8 +243,10 @@ TEST_P(UnwritableDataFolderTest,
     EXPECT_TRUE(edges.prompts.boxes.empty());
     const std::string why =
         ", " + fileErrorText(expectedError()) + " (" + std::to_string(expectedError()) + ")";
-    for (const char* name : {"SHOPPING.SML", "grocella.ini"})
-        EXPECT_TRUE(hinted(app.reporter.MsgText(636) + " " + dataPath + name + why)) << name;
+    // The list is saved at every exit; the settings file holds every value and is not
+    // written at all.
+    EXPECT_TRUE(hinted(app.reporter.MsgText(636) + " " + dataPath + "SHOPPING.SML" + why));
+    EXPECT_FALSE(hinted(app.reporter.MsgText(636) + " " + dataPath + "grocella.ini" + why));
     EXPECT_EQ(file("SHOPPING.SML"), list);
     EXPECT_EQ(file("grocella.ini"), settings);
 }

@@ -34,7 +34,8 @@ protected:
     std::string dataPath = edges.folder.path();
     Settings settings;
     Catalogue catalogue;
-    SettingsFile file{settings, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, dataPath};
+    SettingsFile file{settings,       catalogue.MarketNames, edges.sounds,
+                      edges.reporter, edges.files,           dataPath};
 };
 
 TEST_F(SettingsFileTest, WithoutASettingsFileEveryValueIsItsDefault) {
@@ -204,7 +205,8 @@ TEST_F(SettingsFileTest, AHandMadeFileKeepsItsLinesThroughAReadAndTwoWrites) {
     Settings defaults;
     const std::string otherFolder = edges.folder.path() + "other/";
     std::filesystem::create_directory(otherFolder);
-    SettingsFile(defaults, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, otherFolder)
+    SettingsFile(defaults, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files,
+                 otherFolder)
         .WriteIni(2);
     const std::string layoutFile = CoreFixture::readFile(otherFolder + "grocell2.ini");
     EXPECT_EQ(saved.substr(head.size()), layoutFile.substr(layoutFile.find("[fonts]\r\n") + 9));
@@ -216,7 +218,8 @@ TEST_F(SettingsFileTest, AHandMadeFileKeepsItsLinesThroughAReadAndTwoWrites) {
 
     // What was written reads back as it was held.
     Settings again;
-    SettingsFile(again, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, dataPath).GetIni(0);
+    SettingsFile(again, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, dataPath)
+        .GetIni(0);
     EXPECT_EQ(again.PrtFontSize, 9.75);
     EXPECT_TRUE(again.PrtFontBold);
     EXPECT_TRUE(again.PricingOn);
@@ -408,7 +411,8 @@ TEST_F(SettingsFileTest, ALayoutFileHoldsTheLayoutInItsOrder) {
 
     // Retrieving it gives the layout back; the minimized types window was never placed there.
     Settings retrieved;
-    SettingsFile(retrieved, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files, dataPath)
+    SettingsFile(retrieved, catalogue.MarketNames, edges.sounds, edges.reporter, edges.files,
+                 dataPath)
         .GetIni(1);
     WindowLayout expected = l;
     expected.types = WindowLayout().types;
@@ -456,6 +460,22 @@ TEST_F(SettingsFileTest, ValuesThatDoNotFitAreReportedAndReadingGoesOn) {
     EXPECT_TRUE(settings.PricingOn);
     EXPECT_EQ(settings.PrtLeft, 5);
     EXPECT_EQ(settings.PrtCols, 3);
+}
+
+TEST_F(SettingsFileTest, AWriteThatChangesNothingLeavesTheFileUntouched) {
+    for (const int mode : {0, 1, 2}) {
+        for (const char* name : {"grocella.ini", "grocell1.ini", "grocell2.ini"})
+            write(name, kHandMade);
+        file.GetIni(0);
+        file.WriteIni(mode);
+        const int settled = edges.files.saveSteps();
+        file.WriteIni(mode);
+        EXPECT_EQ(edges.files.saveSteps(), settled) << "mode " << mode;
+        EXPECT_FALSE(file.lastWriteHeldChanges()) << "mode " << mode;
+        settings.PricingOn = !settings.PricingOn;
+        file.WriteIni(0);
+        EXPECT_GT(edges.files.saveSteps(), settled) << "mode " << mode;
+    }
 }
 
 TEST_F(SettingsFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
