@@ -85,8 +85,8 @@ std::int16_t Database::write() {
                 }
             }
             if (found >= 0) {
-                putDbRecord(bytes, recordNumber,
-                            encodeType(catalogue.Types[static_cast<std::size_t>(found)]));
+                encodeTypeInto(catalogue.Types[static_cast<std::size_t>(found)],
+                               dbRecordSlot(bytes, recordNumber));
                 ++typesWritten;
             } else {
                 result = DbResult::TypeNotFound;
@@ -98,7 +98,7 @@ std::int16_t Database::write() {
                 m_reporter.HINT(m_reporter.MsgText(120) + entry.kind + " " +
                                 entry.description.trimmed());
             }
-            putDbRecord(bytes, recordNumber, encodeItem(entry));
+            encodeItemInto(entry, dbRecordSlot(bytes, recordNumber));
             ++itemsWritten;
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "catalogue/catalogue.h"
-#include "catalogue/database.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/database.h"
 
 namespace grocella {
 
@@ -22,6 +22,8 @@ std::string encodeHeader(const DbHeaderRec& header);
 DbHeaderRec decodeHeader(std::string_view record);
 
 std::string encodeItem(const ItemRec& item);
+// The same straight into a record's 64 bytes: a full write encodes tens of thousands.
+void encodeItemInto(const ItemRec& item, char* record);
 ItemRec decodeItem(std::string_view record);
 // The same into an entry of a table: a load fills tens of thousands of them.
 inline void decodeItemInto(std::string_view record, ItemRec& item) {
@@ -37,6 +39,7 @@ inline void decodeItemInto(std::string_view record, ItemRec& item) {
 
 // A type's record; first and last as in memory.
 std::string encodeType(const TypeRec& type);
+void encodeTypeInto(const TypeRec& type, char* record);
 // The stored fields of a type (first and last follow from the record's position).
 TypeRec decodeType(std::string_view record);
 
@@ -52,7 +55,10 @@ inline std::string_view dbRecord(std::string_view bytes, std::size_t n, std::str
     return paddedDbRecord(bytes, n, padded);
 }
 std::size_t dbRecordCount(std::string_view bytes);
-// Puts a record at n, extending the bytes as a random-access write would.
+// Record n's 64 bytes in a file's bytes, extended as a random-access write would, to be
+// filled in place.
+char* dbRecordSlot(std::string& bytes, std::size_t n);
+// Puts a 64-byte record at n.
 void putDbRecord(std::string& bytes, std::size_t n, std::string_view record);
 
 } // namespace grocella
