@@ -12,7 +12,6 @@
 #include "app/command_line.h"
 #include "app/information_request.h"
 #include "app/program_folder.h"
-#include "desktop/idle_work.h"
 #include "desktop/qt_busy_pointer.h"
 #include "desktop/qt_file_dialogs.h"
 #include "desktop/qt_help.h"
@@ -116,8 +115,10 @@ int main(int argc, char* argv[]) {
     // serves as the About box afterwards.
     const grocella::PosixSystemInfo systemInfo;
     grocella::AboutWindow about(systemInfo, app.version, appPath, &window);
-    QObject::connect(&about, &grocella::AboutWindow::startupHidden,
-                     [] { QGuiApplication::restoreOverrideCursor(); });
+    QObject::connect(&about, &grocella::AboutWindow::startupHidden, [&app] {
+        QGuiApplication::restoreOverrideCursor();
+        app.finishStartup();
+    });
     window.setAboutWindow(&about);
     about.showStartup();
 
@@ -139,7 +140,6 @@ int main(int argc, char* argv[]) {
     window.show();
     window.activateWindow();
     about.finishStartup();
-    grocella::runWhenFirstIdle([&app] { app.finishStartup(); });
     grocella::reportStartupWhenIdle();
     return QApplication::exec();
 }

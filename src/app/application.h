@@ -79,8 +79,9 @@ public:
     // they reached the limit and the program must end.
     bool start(const std::string& appPath, const std::string& commandLine,
                const std::string& passPhrase);
-    // The start-up work that waits until the main window is up and idle: the probe for wave
-    // output, which opens the sound libraries and would otherwise hold up the first window.
+    // The start-up work that waits until the start-up window has closed: the probe for wave
+    // output, which opens the sound libraries, needed by neither the first screen nor an exit
+    // before it, and would otherwise hold up both.
     void finishStartup();
     // Writes the pending catalogue changes, saves the list (so the next start finds it) and,
     // unless told not to (a minimized main window), the settings; then closes the files.

@@ -27,13 +27,16 @@ void QtSound::setEventFiles(std::map<std::string, std::string> eventFiles) {
 }
 
 bool QtSound::playNamed(const std::string& eventName) {
-    WaveOutput* wave = output();
-    if (!wave || !wave->available())
+    const auto found = m_eventFiles.find(eventName);
+    if (found == m_eventFiles.end() || found->second.empty() || !hasWaveOutput())
         return false;
-    if (const auto found = m_eventFiles.find(eventName);
-        found != m_eventFiles.end() && !found->second.empty())
-        wave->play(QString::fromStdString(found->second));
+    m_output->play(QString::fromStdString(found->second));
     return true;
+}
+
+bool QtSound::hasWaveOutput() {
+    WaveOutput* wave = output();
+    return wave && wave->available();
 }
 
 void QtSound::messageBeep(int /*type*/) {

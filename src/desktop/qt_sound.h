@@ -23,10 +23,10 @@ public:
     // The wave file assigned to each sound-event name.
     void setEventFiles(std::map<std::string, std::string> eventFiles);
 
-    // Without an audio output (or without the sound module) nothing can sound. With one, the
-    // event's file plays when it has one, and the call counts as started either way:
-    // unassigned events are silent by the user's choice, not for want of wave output.
+    // The event's wave file plays when it has one and there is an audio output. An event
+    // without a file is silent by the user's choice: the sound libraries are not opened for it.
     bool playNamed(const std::string& eventName) override;
+    bool hasWaveOutput() override;
     void messageBeep(int type) override;
     void beep() override;
 

@@ -21,7 +21,8 @@ SoundEvents::SoundEvents(Sound& sound)
 void SoundEvents::SoundEvent(int event) {
     if (event == SoundEv::Initialise) {
         // The probe is heard as the system asterisk when wave output works.
-        m_waveOutput = m_sound.playNamed("SystemAsterisk");
+        m_sound.playNamed("SystemAsterisk");
+        m_waveOutput = m_sound.hasWaveOutput();
         return;
     }
     if (event < SoundEv::Stop || event > SoundEv::Choose)

@@ -11,12 +11,12 @@
 #include "platform/hint_line.h"
 #include "platform/message_library.h"
 #include "platform/prompts.h"
+#include "platform/regional.h"
 #include "platform/sound.h"
 #include "report/daily_log.h"
 #include "report/program_flags.h"
 #include "report/reporter.h"
 #include "report/sound_events.h"
-#include "platform/regional.h"
 
 namespace grocella::test {
 
@@ -66,6 +66,7 @@ public:
         played.push_back("wave:" + eventName);
         return waveOutput;
     }
+    bool hasWaveOutput() override { return waveOutput; }
     void messageBeep(int type) override { played.push_back("beep:" + std::to_string(type)); }
     void beep() override { played.push_back("beep"); }
     bool waveOutput = true;

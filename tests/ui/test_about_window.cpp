@@ -96,6 +96,20 @@ private slots:
         QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 
+    void theAboutBoxOpenedDuringTheStartupEndsTheStartupWindow() {
+        AboutWindow window(m_info, "1.36", "/opt/grocella/");
+        window.showStartup();
+        window.finishStartup();
+        QSignalSpy hidden(&window, &AboutWindow::startupHidden);
+        test::whenModalShows<AboutWindow>([&](AboutWindow*) {
+            QCOMPARE(hidden.count(), 1);
+            window.accept();
+        });
+        window.showAbout("About");
+        QTest::qWait(2300);
+        QCOMPARE(hidden.count(), 1);
+    }
+
     void aWindowLargerThanItsOwnerStaysOnTheScreen() {
         QMainWindow owner;
         owner.setGeometry(0, 0, 120, 90);

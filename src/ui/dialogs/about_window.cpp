@@ -134,8 +134,12 @@ void AboutWindow::finishStartup() {
 }
 
 void AboutWindow::showAbout(const std::string& caption) {
+    // Opened before the start-up window has closed, the About box takes its place.
+    const bool startupShown = m_closeTimer->isActive();
     m_closeTimer->stop();
     hide();
+    if (startupShown)
+        emit startupHidden();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     setWindowTitle(fromCp1252(caption));
     m_ok->show();

@@ -33,7 +33,8 @@ public:
     void showAbout(const std::string& caption);
 
 signals:
-    // The start-up window has gone, two seconds after finishStartup().
+    // The start-up window has gone: two seconds after finishStartup(), or earlier when the
+    // About box is opened before that.
     void startupHidden();
 
 private:
