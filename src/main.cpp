@@ -141,5 +141,9 @@ int main(int argc, char* argv[]) {
     window.activateWindow();
     about.finishStartup();
     grocella::reportStartupWhenIdle();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The exit has written and synced everything the session keeps and closed the log; taking
+    // the windows and tables apart one by one would only delay the end.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -714,9 +714,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     m_clockTimer.stop();
     readLayout(m_app.settings.layout);
+    const bool minimized = isMinimized();
+    // The window goes at once: the saves need no window, and painting the hint line on the
+    // way out only kept the person waiting for the server to take the picture.
+    hide();
     // Settings are kept as they were when the program ends minimized. A save that failed and
     // the user chose to stay keeps the program open with its changes pending.
-    if (!m_app.exit(!isMinimized())) {
+    if (!m_app.exit(!minimized)) {
+        show();
         m_clockTimer.start();
         event->ignore();
         return;
