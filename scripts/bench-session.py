@@ -4,7 +4,7 @@ catalogue's lines and ends on F3: exec, the main window mapped, F3 typed the mom
 mapped, the process ended, and the peak resident memory. The two run in turn, pair by pair,
 on a virtual display with a window manager; each figure is the median of the pairwise ratios.
 
-    scripts/bench-session.py [--build build/bench] [--runs 21]
+    scripts/bench-session.py [--build build/bench] [--program PATH] [--runs 21]
 
 The build folder must hold a Release build with the tests:
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build/bench
@@ -42,9 +42,9 @@ def data_folders(work: Path, build: Path):
     return starter, full
 
 
-def pairs(x: XSession, env, build: Path, folder: Path, runs: int):
+def pairs(x: XSession, env, build: Path, executable: Path, folder: Path, runs: int):
     """runs sessions of each program on folder, in turn; the list of (program, bare) pairs."""
-    program = [str(build / "src" / "grocella"), f"-U[{folder}]"]
+    program = [str(executable), f"-U[{folder}]"]
     bare = [str(build / "bench" / "bare_window"), str(folder)]
     # A first session of each fills the caches and lets the program settle its files.
     x.run(program, env, PROGRAM_TITLE)
@@ -63,10 +63,13 @@ def report(label, measured, field, unit):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", type=Path, default=SOURCE / "build" / "bench")
+    parser.add_argument("--program", type=Path,
+                        help="the program to time (default: the build's), for comparing builds")
     parser.add_argument("--runs", type=int, default=21)
     arguments = parser.parse_args()
     build = arguments.build.resolve()
-    for file in (build / "src" / "grocella", build / "bench" / "bare_window",
+    executable = (arguments.program or build / "src" / "grocella").resolve()
+    for file in (executable, build / "bench" / "bare_window",
                  build / "bench" / "make_bench_catalogue"):
         if not os.access(file, os.X_OK):
             sys.exit(f"missing {file}: build {build} first")
@@ -80,8 +83,8 @@ def main():
         runtime.mkdir(mode=0o700)
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb", HOME=str(work),
                    XDG_RUNTIME_DIR=str(runtime))
-        measured_starter = pairs(x, env, build, starter, arguments.runs)
-        measured_full = pairs(x, env, build, full, arguments.runs)
+        measured_starter = pairs(x, env, build, executable, starter, arguments.runs)
+        measured_full = pairs(x, env, build, executable, full, arguments.runs)
     finally:
         x.close()
         desktop.close()
