@@ -1,0 +1,141 @@
+// Records each durable write of the program with the file-system recorder preloaded, builds
+// every state a power loss during it may leave, and loads each state as the program would.
+//
+//   crash_explorer <libfs_record.so>   explores every write; exits 1 when a state fails
+//   crash_explorer --run <write>       makes one write (the recorded child)
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "crash_states.h"
+#include "durable_writes.h"
+#include "fs_record.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace grocella::crash;
+
+constexpr std::size_t kShownFailures = 3;
+
+int runWrite(const std::string& name) {
+    const DurableWrite* write = durableWrite(name);
+    using Begin = int (*)(const char*);
+    using End = int (*)();
+    const auto begin = reinterpret_cast<Begin>(dlsym(RTLD_DEFAULT, "grocella_record_begin"));
+    const auto end = reinterpret_cast<End>(dlsym(RTLD_DEFAULT, "grocella_record_end"));
+    if (!write || !begin || !end) {
+        std::fprintf(stderr, "crash_explorer: no write \"%s\" or no recorder\n", name.c_str());
+        return 2;
+    }
+    try {
+        write->run({[begin](const std::string& folder) {
+                        if (begin(folder.c_str()) != 0)
+                            throw std::runtime_error("the recorder does not start");
+                    },
+                    [end] {
+                        if (end() != 0)
+                            throw std::runtime_error("the record is not written");
+                    }});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "crash_explorer: %s: %s\n", name.c_str(), error.what());
+        return 1;
+    }
+    return 0;
+}
+
+// Runs this program on one write with the recorder preloaded; the record's text.
+std::string recordOf(const std::string& recorder, const std::string& write,
+                     const std::string& recordPath) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    environment.push_back("LD_PRELOAD=" + recorder);
+    environment.push_back("GROCELLA_FS_RECORD=" + recordPath);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string run = "--run";
+    std::string name = write;
+    char* argv[] = {self.data(), run.data(), name.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+        throw std::runtime_error("cannot start the recorded write");
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the recorded write failed");
+    std::ifstream in(recordPath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Explores one write; the number of states that failed.
+std::size_t exploreWrite(const DurableWrite& write, const std::string& recorder,
+                         const std::string& recordPath) {
+    const FsRecord record = parseRecord(recordOf(recorder, write.name, recordPath));
+    const FolderState before = folderOf(record.before);
+    const FolderState after = folderOf(record.after);
+    if (everythingOnDisk(record) != after)
+        throw std::runtime_error(write.name + ": the record does not replay to the folder left");
+    for (const FolderState* end : {&before, &after})
+        if (const std::string problem = write.check(*end, before, after); !problem.empty())
+            throw std::runtime_error(write.name +
+                                     ": the check refuses a finished state: " + problem);
+    const Exploration exploration = explore(record);
+    std::size_t failed = 0;
+    for (const CrashState& state : exploration.states) {
+        const std::string problem = write.check(state.files, before, after);
+        if (problem.empty())
+            continue;
+        if (++failed <= kShownFailures) {
+            std::printf("  FAILED after call %zu: %s\n", state.crashPoint, problem.c_str());
+            for (const std::string& lost : state.lost)
+                std::printf("    %s\n", lost.c_str());
+        }
+    }
+    std::printf("%s: %zu calls, %zu crash points (%zu sampled), %zu states, %zu failed\n",
+                write.name.c_str(), record.calls.size(), exploration.crashPoints,
+                exploration.sampledPoints, exploration.states.size(), failed);
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--run")
+        return runWrite(argv[2]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: crash_explorer <libfs_record.so>\n");
+        return 2;
+    }
+    const std::string recorder = std::filesystem::absolute(argv[1]).string();
+    const std::string recordPath =
+        (std::filesystem::temp_directory_path() / ("grocella-record-" + std::to_string(getpid())))
+            .string();
+    std::size_t failed = 0;
+    try {
+        for (const DurableWrite& write : durableWrites())
+            failed += exploreWrite(write, recorder, recordPath);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "crash_explorer: %s\n", error.what());
+        std::filesystem::remove(recordPath);
+        return 2;
+    }
+    std::filesystem::remove(recordPath);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,331 @@
+#include "durable_writes.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "app/save_places.h"
+#include "catalogue/exp_imp.h"
+#include "catalogue/maintenance_fixture.h"
+#include "platform/file_system.h"
+#include "printing/print_fixture.h"
+#include "shopping/list_file_format.h"
+#include "shopping/list_files_fixture.h"
+
+namespace grocella::crash {
+
+namespace {
+
+using test::DbFixture;
+using test::ListFilesFixture;
+using test::MaintenanceFixture;
+using test::PrintFixture;
+
+void require(bool holds, const std::string& what) {
+    if (!holds)
+        throw std::runtime_error(what);
+}
+
+// Makes folder hold exactly the files of state.
+void place(const std::string& folder, const FolderState& state) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file())
+            std::filesystem::remove(entry.path());
+    for (const auto& [name, bytes] : state)
+        test::CoreFixture::writeFile(folder + name, bytes);
+}
+
+std::optional<std::string> fileIn(const FolderState& state, const std::string& name) {
+    const auto it = state.find(name);
+    return it == state.end() ? std::nullopt : std::optional(it->second);
+}
+
+// Files no load reads: a save's temporary (start-up deletes it) and the daily log.
+bool passing(const std::string& name) {
+    return name.find(kTemporaryMark) != std::string::npos ||
+           (name.starts_with("grocell") && name.ends_with(".log"));
+}
+
+// Every file other than those in own is its old or its new self, whole: missing only where it
+// was missing before or after the write.
+std::string wholeFiles(const FolderState& state, const FolderState& before,
+                       const FolderState& after, const std::set<std::string>& own = {}) {
+    std::set<std::string> names;
+    for (const FolderState* folder : {&state, &before, &after})
+        for (const auto& entry : *folder)
+            names.insert(entry.first);
+    for (const std::string& name : names) {
+        if (passing(name) || own.contains(name))
+            continue;
+        const auto now = fileIn(state, name);
+        if (now == fileIn(before, name) || now == fileIn(after, name))
+            continue;
+        return now ? name + " holds neither its old nor its new bytes (" +
+                         std::to_string(now->size()) + " bytes)"
+                   : name + " is missing";
+    }
+    return {};
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+// Lets the list and print saves note their folders as the program does.
+struct NotedPlaces {
+    NotedPlaces(FileSystem& files, const std::string& folder) : places(files) {
+        places.open(folder);
+    }
+    void operator()(const std::string& path) { places.note(path); }
+    SavePlaces places;
+};
+
+// --- The catalogue update with its backups ---------------------------------------------------
+
+constexpr std::int16_t kNewMilkPrice = 259;
+
+void updateCatalogue(const RecordMarks& marks, bool withBackups) {
+    DbFixture f;
+    const std::string sample = test::sampleDatabase();
+    f.writeFile(f.dbPath(), sample);
+    if (withBackups) {
+        f.writeFile(f.dbPath() + "M1", replaced(sample, "Fresh Foods", "Fresh Fruit"));
+        f.writeFile(f.dbPath() + "M2", replaced(sample, "Corner Market", "Corner Stores"));
+    }
+    require(f.database.DbCtl(DB_LOAD) == 0, "the sample catalogue does not load");
+    f.catalogue.Items.at(1).price = kNewMilkPrice;
+    f.database.Changes("I", 1);
+    marks.begin(f.folder.path());
+    f.database.Changes("P", 0);
+    marks.end();
+    require(f.state.LastWriteResult == 0, "the update failed");
+}
+
+// The catalogue loads as its old or new self, or the load fails and a backup holds one of
+// them; and the catalogues the finished update keeps (the database and the first backup
+// before it) are still somewhere among the three files.
+std::string checkCatalogue(const FolderState& state, const FolderState& before,
+                           const FolderState& after) {
+    if (const std::string problem =
+            wholeFiles(state, before, after, {"dbase", "dbaseM1", "dbaseM2"});
+        !problem.empty())
+        return problem;
+    DbFixture g;
+    place(g.folder.path(), state);
+    const int loaded = g.database.DbCtl(DB_LOAD);
+    const auto oldCatalogue = fileIn(before, "dbase");
+    const auto newCatalogue = fileIn(after, "dbase");
+    auto holdsOldOrNew = [&](const std::string& name) {
+        const auto bytes = fileIn(state, name);
+        return bytes && (bytes == oldCatalogue || bytes == newCatalogue);
+    };
+    if (holdsOldOrNew("dbase")) {
+        if (loaded != 0)
+            return "dbase holds a whole catalogue but does not load (" + std::to_string(loaded) +
+                   ")";
+    } else if (loaded == 0) {
+        return "dbase loads but holds neither the old nor the new catalogue";
+    } else if (!holdsOldOrNew("dbaseM1") && !holdsOldOrNew("dbaseM2")) {
+        return "dbase does not load and no backup holds the old or new catalogue";
+    }
+    for (const auto& [kept, what] : {std::pair{fileIn(before, "dbaseM1"), "first backup"},
+                                     std::pair{oldCatalogue, "old catalogue"}}) {
+        if (!kept || kept->empty())
+            continue;
+        bool found = false;
+        for (const char* name : {"dbase", "dbaseM1", "dbaseM2"})
+            found = found || fileIn(state, name) == kept;
+        if (!found)
+            return std::string("the ") + what + " is gone from dbase, dbaseM1 and dbaseM2";
+    }
+    return {};
+}
+
+// --- The shopping list: save and Save As ------------------------------------------------------
+
+// A list fixture with the program's record of save places, its list saved once.
+struct SavedList : ListFilesFixture {
+    SavedList() {
+        listFiles.savingTo = std::ref(noted);
+        listFiles.fetchAtStartup();
+        list.assign({entryOf(1, "2"), entryOf(5, "3")});
+        listFiles.MaintSL(SL_SAVE);
+        require(listFiles.SLResult == SlResult::Done, "the first list save failed");
+        list.append(entryOf(8, "1"));
+        list.ListChanged = true;
+    }
+    NotedPlaces noted{files, dataPath};
+};
+
+void saveList(const RecordMarks& marks, bool saveAs) {
+    SavedList f;
+    if (saveAs)
+        f.dialogs.choose(f.path("WEEK.SML"));
+    marks.begin(f.folder.path());
+    f.listFiles.MaintSL(saveAs ? SL_SAVEAS : SL_SAVE);
+    marks.end();
+    require(f.listFiles.SLResult == SlResult::Done, "the list save failed");
+}
+
+// A list file in the state fetches whole.
+std::string checkFetch(const FolderState& state, const std::string& name) {
+    const auto bytes = fileIn(state, name);
+    if (!bytes)
+        return {};
+    ListFilesFixture g;
+    place(g.folder.path(), state);
+    g.listFiles.fetchAtStartup();
+    g.listFiles.ListFile = g.path(name);
+    g.listFiles.MaintSL(SL_FETCHLAST);
+    if (g.listFiles.SLResult != SlResult::Done)
+        return name + " does not fetch";
+    if (static_cast<std::size_t>(g.list.size()) + 1 != splitLines(*bytes).size())
+        return name + " fetches " + std::to_string(g.list.size()) + " entries";
+    return {};
+}
+
+std::string checkListSave(const FolderState& state, const FolderState& before,
+                          const FolderState& after) {
+    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+        return problem;
+    return checkFetch(state, "SHOPPING.SML");
+}
+
+std::string checkListSaveAs(const FolderState& state, const FolderState& before,
+                            const FolderState& after) {
+    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+        return problem;
+    // The settings name the new file as the most recent one only once it is there.
+    if (fileIn(state, "grocella.ini") != fileIn(before, "grocella.ini") &&
+        fileIn(state, "WEEK.SML") != fileIn(after, "WEEK.SML"))
+        return "grocella.ini names WEEK.SML, which is not saved";
+    if (std::string problem = checkFetch(state, "SHOPPING.SML"); !problem.empty())
+        return problem;
+    return checkFetch(state, "WEEK.SML");
+}
+
+// --- The settings and layout files ----------------------------------------------------------
+
+void writeSettings(const RecordMarks& marks, int mode) {
+    ListFilesFixture f;
+    require(f.settingsFile.WriteIni(mode) == 0, "the first settings write failed");
+    f.settings.PrtTop = 4;
+    f.settings.layout.MainWidth = 9999;
+    marks.begin(f.folder.path());
+    const int written = f.settingsFile.WriteIni(mode);
+    marks.end();
+    require(written == 0, "the settings write failed");
+}
+
+std::string checkSettings(const FolderState& state, const FolderState& before,
+                          const FolderState& after, int mode) {
+    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+        return problem;
+    ListFilesFixture g;
+    place(g.folder.path(), state);
+    g.settings.PrtTop = 1;
+    g.settings.layout.MainWidth = 1;
+    g.settingsFile.GetIni(mode);
+    if (!g.prompts.boxes.empty())
+        return "reading the settings tells of damage: " + g.prompts.boxes.front().text;
+    const double width = g.settings.layout.MainWidth;
+    if (width != 9210 && width != 9999)
+        return "the layout reads back neither the old nor the new window width";
+    if (mode == 0 && g.settings.PrtTop != 3 && g.settings.PrtTop != 4)
+        return "the settings read back neither the old nor the new top margin";
+    return {};
+}
+
+// --- The export -------------------------------------------------------------------------------
+
+struct Exchange : MaintenanceFixture {
+    Exchange() { settings.PricingOn = true; }
+    Settings settings;
+    CatalogueExchange exchange{catalogue, database, state,   maintenance, iniControl, reporter,
+                               sounds,    files,    pointer, flags,       settings,   dataPath};
+};
+
+constexpr std::int16_t kOldMilkPrice = 249;
+
+void exportCatalogue(const RecordMarks& marks) {
+    Exchange f;
+    f.loadSample();
+    f.exchange.ExpImp(EXPIMP_EXPORT);
+    f.catalogue.Items.at(1).price = kNewMilkPrice;
+    marks.begin(f.folder.path());
+    f.exchange.ExpImp(EXPIMP_EXPORT);
+    marks.end();
+    require(f.readFile(f.exchange.ExpImpFile()).find("002.59") != std::string::npos,
+            "the export failed");
+}
+
+// The export imports as the old or the new catalogue.
+std::string checkExport(const FolderState& state, const FolderState& before,
+                        const FolderState& after) {
+    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+        return problem;
+    Exchange g;
+    g.loadSample();
+    place(g.folder.path(), state);
+    g.catalogue.Items.at(1).price = 1;
+    g.prompts.answers = {MsgAnswer::Yes};
+    g.exchange.ExpImp(EXPIMP_IMPORT);
+    const std::int16_t price = g.catalogue.Items.at(1).price;
+    if (price != kOldMilkPrice && price != kNewMilkPrice)
+        return "the export imports neither the old nor the new catalogue";
+    return {};
+}
+
+// --- The print file ---------------------------------------------------------------------------
+
+void printToFile(const RecordMarks& marks) {
+    PrintFixture f;
+    NotedPlaces noted{f.files, f.folder.path()};
+    f.engine.savingTo = std::ref(noted);
+    f.setList({PrintFixture::entry("2", "Peas", "", 1, 3, 89)});
+    f.print(PRINT_TO_FILE);
+    f.setList({PrintFixture::entry("2", "Peas", "", 1, 3, 89),
+               PrintFixture::entry("1", "Tomato soup", "", 1, 3, 125)});
+    marks.begin(f.folder.path());
+    f.print(PRINT_TO_FILE);
+    marks.end();
+    require(f.engine.PrintStatus == 0, "printing to the file failed");
+}
+
+} // namespace
+
+const std::vector<DurableWrite>& durableWrites() {
+    static const std::vector<DurableWrite> writes = {
+        {"catalogue update, backups rotated",
+         [](const RecordMarks& marks) { updateCatalogue(marks, true); }, checkCatalogue},
+        {"catalogue update, first backup",
+         [](const RecordMarks& marks) { updateCatalogue(marks, false); }, checkCatalogue},
+        {"list save", [](const RecordMarks& marks) { saveList(marks, false); }, checkListSave},
+        {"list save as", [](const RecordMarks& marks) { saveList(marks, true); }, checkListSaveAs},
+        {"settings file", [](const RecordMarks& marks) { writeSettings(marks, 0); },
+         [](const FolderState& s, const FolderState& b, const FolderState& a) {
+             return checkSettings(s, b, a, 0);
+         }},
+        {"layout file", [](const RecordMarks& marks) { writeSettings(marks, 1); },
+         [](const FolderState& s, const FolderState& b, const FolderState& a) {
+             return checkSettings(s, b, a, 1);
+         }},
+        {"export", exportCatalogue, checkExport},
+        {"print file", printToFile,
+         [](const FolderState& s, const FolderState& b, const FolderState& a) {
+             return wholeFiles(s, b, a);
+         }},
+    };
+    return writes;
+}
+
+const DurableWrite* durableWrite(const std::string& name) {
+    for (const DurableWrite& write : durableWrites())
+        if (write.name == name)
+            return &write;
+    return nullptr;
+}
+
+} // namespace grocella::crash

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "crash_states.h"
+
+namespace grocella::crash {
+
+// Marks the write to be recorded: begin with the folder it writes in, then end.
+struct RecordMarks {
+    std::function<void(const std::string& folder)> begin;
+    std::function<void()> end;
+};
+
+// A write the program makes to keep the user's data, and what must hold after a power loss
+// during it.
+struct DurableWrite {
+    std::string name;
+    // Sets up the files the write replaces with the program's own code, then makes the write
+    // between the marks. Throws std::runtime_error when the write itself fails.
+    std::function<void(const RecordMarks& marks)> run;
+    // Loads the folder state as the program loads it at start; "" when the state is one the
+    // write may leave, else what is wrong. before and after are the folder around the write.
+    std::function<std::string(const FolderState& state, const FolderState& before,
+                              const FolderState& after)>
+        check;
+};
+
+const std::vector<DurableWrite>& durableWrites();
+const DurableWrite* durableWrite(const std::string& name);
+
+} // namespace grocella::crash
