@@ -96,13 +96,23 @@ std::size_t exploreWrite(const DurableWrite& write, const std::string& recorder,
         if (const std::string problem = write.check(*end, before, after); !problem.empty())
             throw std::runtime_error(write.name +
                                      ": the check refuses a finished state: " + problem);
+    // A check that took a torn file would pass every state.
+    for (const auto& [name, bytes] : after) {
+        if (passingFile(name) || bytes.empty() ||
+            (before.contains(name) && before.at(name) == bytes))
+            continue;
+        FolderState torn = after;
+        torn[name].resize(bytes.size() / 2);
+        if (write.check(torn, before, after).empty())
+            throw std::runtime_error(write.name + ": the check takes a torn " + name);
+    }
     const Exploration exploration = explore(record);
     std::size_t failed = 0;
     for (const CrashState& state : exploration.states) {
         const std::string problem = write.check(state.files, before, after);
         if (problem.empty())
             continue;
-        if (++failed <= kShownFailures) {
+        if (++failed <= kShownFailures && !write.control) {
             std::printf("  FAILED after call %zu: %s\n", state.crashPoint, problem.c_str());
             for (const std::string& lost : state.lost)
                 std::printf("    %s\n", lost.c_str());
@@ -111,7 +121,9 @@ std::size_t exploreWrite(const DurableWrite& write, const std::string& recorder,
     std::printf("%s: %zu calls, %zu crash points (%zu sampled), %zu states, %zu failed\n",
                 write.name.c_str(), record.calls.size(), exploration.crashPoints,
                 exploration.sampledPoints, exploration.states.size(), failed);
-    return failed;
+    if (write.control && failed == 0)
+        throw std::runtime_error(write.name + ": no state of the unsafe save fails");
+    return write.control ? 0 : failed;
 }
 
 } // namespace

@@ -5,9 +5,14 @@
 #include <set>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/save_places.h"
+#include "bench_core.h"
 #include "catalogue/exp_imp.h"
 #include "catalogue/maintenance_fixture.h"
+#include "platform/file_errors.h"
 #include "platform/file_system.h"
 #include "printing/print_fixture.h"
 #include "shopping/list_file_format.h"
@@ -41,12 +46,6 @@ std::optional<std::string> fileIn(const FolderState& state, const std::string& n
     return it == state.end() ? std::nullopt : std::optional(it->second);
 }
 
-// Files no load reads: a save's temporary (start-up deletes it) and the daily log.
-bool passing(const std::string& name) {
-    return name.find(kTemporaryMark) != std::string::npos ||
-           (name.starts_with("grocell") && name.ends_with(".log"));
-}
-
 // Every file other than those in own is its old or its new self, whole: missing only where it
 // was missing before or after the write.
 std::string wholeFiles(const FolderState& state, const FolderState& before,
@@ -56,7 +55,7 @@ std::string wholeFiles(const FolderState& state, const FolderState& before,
         for (const auto& entry : *folder)
             names.insert(entry.first);
     for (const std::string& name : names) {
-        if (passing(name) || own.contains(name))
+        if (passingFile(name) || own.contains(name))
             continue;
         const auto now = fileIn(state, name);
         if (now == fileIn(before, name) || now == fileIn(after, name))
@@ -73,6 +72,32 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// Files of a few disk pages, so that an unsynced write may reach the disk cut at a page
+// boundary: 200 catalogue entries (12 KiB), 150 list entries.
+constexpr int kCatalogueEntries = 200;
+constexpr int kListEntries = 150;
+
+// A catalogue of kCatalogueEntries written by the program's own create and write.
+const std::string& pagesCatalogue() {
+    static const std::string bytes = [] {
+        const test::TempFolder folder;
+        bench::BenchCore core(folder.path() + "dbase", 300, 100);
+        require(bench::writeBenchCatalogue(core, kCatalogueEntries) == 0,
+                "the catalogue cannot be made");
+        return test::CoreFixture::readFile(folder.path() + "dbase");
+    }();
+    return bytes;
+}
+
+std::vector<std::string> listEntries(int count) {
+    std::vector<std::string> entries;
+    for (int i = 1; i <= count; ++i)
+        entries.push_back(PrintFixture::entry(std::to_string(i % 9 + 1),
+                                              "Trial item " + std::to_string(i), "", 1 + i % 4,
+                                              i % 40, 100 + i, i % 30, 120 + i));
+    return entries;
+}
+
 // Lets the list and print saves note their folders as the program does.
 struct NotedPlaces {
     NotedPlaces(FileSystem& files, const std::string& folder) : places(files) {
@@ -84,18 +109,21 @@ struct NotedPlaces {
 
 // --- The catalogue update with its backups ---------------------------------------------------
 
-constexpr std::int16_t kNewMilkPrice = 259;
+constexpr std::int16_t kNewPrice = 259;
 
 void updateCatalogue(const RecordMarks& marks, bool withBackups) {
     DbFixture f;
     const std::string sample = test::sampleDatabase();
-    f.writeFile(f.dbPath(), sample);
+    f.writeFile(f.dbPath(), pagesCatalogue());
     if (withBackups) {
         f.writeFile(f.dbPath() + "M1", replaced(sample, "Fresh Foods", "Fresh Fruit"));
         f.writeFile(f.dbPath() + "M2", replaced(sample, "Corner Market", "Corner Stores"));
     }
-    require(f.database.DbCtl(DB_LOAD) == 0, "the sample catalogue does not load");
-    f.catalogue.Items.at(1).price = kNewMilkPrice;
+    require(f.database.DbCtl(DB_LOAD) == 0, "the catalogue does not load");
+    require(f.catalogue.Items.at(1).kind == ItemKind::Item &&
+                f.catalogue.Items.at(1).price != kNewPrice,
+            "the catalogue's first item is no item to change");
+    f.catalogue.Items.at(1).price = kNewPrice;
     f.database.Changes("I", 1);
     marks.begin(f.folder.path());
     f.database.Changes("P", 0);
@@ -150,10 +178,10 @@ struct SavedList : ListFilesFixture {
     SavedList() {
         listFiles.savingTo = std::ref(noted);
         listFiles.fetchAtStartup();
-        list.assign({entryOf(1, "2"), entryOf(5, "3")});
+        list.assign(listEntries(kListEntries));
         listFiles.MaintSL(SL_SAVE);
         require(listFiles.SLResult == SlResult::Done, "the first list save failed");
-        list.append(entryOf(8, "1"));
+        list.append(listEntries(1).front());
         list.ListChanged = true;
     }
     NotedPlaces noted{files, dataPath};
@@ -167,6 +195,36 @@ void saveList(const RecordMarks& marks, bool saveAs) {
     f.listFiles.MaintSL(saveAs ? SL_SAVEAS : SL_SAVE);
     marks.end();
     require(f.listFiles.SLResult == SlResult::Done, "the list save failed");
+}
+
+// Saves by writing over the file in place, with no sync: what the explorer must catch.
+class InPlaceFileSystem final : public PosixFileSystem {
+public:
+    int saveAll(const std::string& path, std::string_view bytes) override {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return FileErr::PathFileAccess;
+        const bool written =
+            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::close(fd);
+        return written ? 0 : FileErr::PathFileAccess;
+    }
+};
+
+void saveListInPlace(const RecordMarks& marks) {
+    SavedList f;
+    InPlaceFileSystem inPlace;
+    ListFiles unsafe{{f.list, f.totals, f.settingsFile, f.settings, f.flags, f.reporter, f.sounds,
+                      inPlace, f.dialogs, f.clock, f.regional, f.limits},
+                     f.version,
+                     f.dataPath};
+    unsafe.fetchAtStartup();
+    unsafe.ListFile = f.listFiles.ListFile;
+    f.list.append(listEntries(1).front());
+    marks.begin(f.folder.path());
+    unsafe.MaintSL(SL_SAVE);
+    marks.end();
+    require(unsafe.SLResult == SlResult::Done, "the list save failed");
 }
 
 // A list file in the state fetches whole.
@@ -247,17 +305,16 @@ struct Exchange : MaintenanceFixture {
                                sounds,    files,    pointer, flags,       settings,   dataPath};
 };
 
-constexpr std::int16_t kOldMilkPrice = 249;
-
 void exportCatalogue(const RecordMarks& marks) {
     Exchange f;
-    f.loadSample();
+    f.load(pagesCatalogue());
     f.exchange.ExpImp(EXPIMP_EXPORT);
-    f.catalogue.Items.at(1).price = kNewMilkPrice;
+    f.catalogue.Items.at(1).price = kNewPrice;
     marks.begin(f.folder.path());
     f.exchange.ExpImp(EXPIMP_EXPORT);
     marks.end();
-    require(f.readFile(f.exchange.ExpImpFile()).find("002.59") != std::string::npos,
+    require(f.hinted(f.reporter.MsgText(180) + " " + std::to_string(kCatalogueEntries - 2) +
+                     f.reporter.MsgText(124) + " 2" + f.reporter.MsgText(83)),
             "the export failed");
 }
 
@@ -267,13 +324,14 @@ std::string checkExport(const FolderState& state, const FolderState& before,
     if (std::string problem = wholeFiles(state, before, after); !problem.empty())
         return problem;
     Exchange g;
-    g.loadSample();
+    g.load(pagesCatalogue());
+    const std::int16_t oldPrice = g.catalogue.Items.at(1).price;
     place(g.folder.path(), state);
     g.catalogue.Items.at(1).price = 1;
     g.prompts.answers = {MsgAnswer::Yes};
     g.exchange.ExpImp(EXPIMP_IMPORT);
     const std::int16_t price = g.catalogue.Items.at(1).price;
-    if (price != kOldMilkPrice && price != kNewMilkPrice)
+    if (price != oldPrice && price != kNewPrice)
         return "the export imports neither the old nor the new catalogue";
     return {};
 }
@@ -284,10 +342,9 @@ void printToFile(const RecordMarks& marks) {
     PrintFixture f;
     NotedPlaces noted{f.files, f.folder.path()};
     f.engine.savingTo = std::ref(noted);
-    f.setList({PrintFixture::entry("2", "Peas", "", 1, 3, 89)});
+    f.setList(listEntries(kListEntries - 1));
     f.print(PRINT_TO_FILE);
-    f.setList({PrintFixture::entry("2", "Peas", "", 1, 3, 89),
-               PrintFixture::entry("1", "Tomato soup", "", 1, 3, 125)});
+    f.setList(listEntries(kListEntries));
     marks.begin(f.folder.path());
     f.print(PRINT_TO_FILE);
     marks.end();
@@ -295,6 +352,11 @@ void printToFile(const RecordMarks& marks) {
 }
 
 } // namespace
+
+bool passingFile(const std::string& name) {
+    return name.find(kTemporaryMark) != std::string::npos ||
+           (name.starts_with("grocell") && name.ends_with(".log"));
+}
 
 const std::vector<DurableWrite>& durableWrites() {
     static const std::vector<DurableWrite> writes = {
@@ -304,6 +366,7 @@ const std::vector<DurableWrite>& durableWrites() {
          [](const RecordMarks& marks) { updateCatalogue(marks, false); }, checkCatalogue},
         {"list save", [](const RecordMarks& marks) { saveList(marks, false); }, checkListSave},
         {"list save as", [](const RecordMarks& marks) { saveList(marks, true); }, checkListSaveAs},
+        {"list save written in place (control)", saveListInPlace, checkListSave, true},
         {"settings file", [](const RecordMarks& marks) { writeSettings(marks, 0); },
          [](const FolderState& s, const FolderState& b, const FolderState& a) {
              return checkSettings(s, b, a, 0);

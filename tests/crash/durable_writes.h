@@ -26,9 +26,14 @@ struct DurableWrite {
     std::function<std::string(const FolderState& state, const FolderState& before,
                               const FolderState& after)>
         check;
+    // A save made unsafely on purpose, to show that the explorer finds what goes wrong: its
+    // states must fail.
+    bool control = false;
 };
 
 const std::vector<DurableWrite>& durableWrites();
+// Whether no load reads the file: a save's temporary (start-up deletes it) or the daily log.
+bool passingFile(const std::string& name);
 const DurableWrite* durableWrite(const std::string& name);
 
 } // namespace grocella::crash
