@@ -3,6 +3,7 @@
 // grocella_record_end() around the write it wants recorded, found with dlsym; the record goes
 // to the file named by GROCELLA_FS_RECORD, one call a line, fields separated by tabs:
 //
+//   dir    <name>                   a folder in the folder when the record began
 //   file   <inode> <name> <bytes>   a file in the folder when the record began
 //   final  <inode> <name> <bytes>   a file in the folder when it ended
 //   create <inode> <name>           a name made for a new file (open with O_CREAT, mkstemp)
@@ -113,26 +114,34 @@ static void line(const char* format, ...) {
     va_end(args);
 }
 
-static void snapshot(const char* tag) {
-    DIR* dir = opendir(g_root);
+// Writes the files under the folder, and at the beginning its folders, with names relative
+// to it; inside is the name of the folder being listed ("" for the folder itself).
+static void snapshotOf(const char* tag, const char* inside) {
+    char folder[PATH_MAX * 2];
+    snprintf(folder, sizeof folder, "%s%s%s", g_root, *inside ? "/" : "", inside);
+    DIR* dir = opendir(folder);
     if (!dir)
         return;
     const struct dirent* entry;
     while ((entry = readdir(dir)) != NULL) {
         if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0)
             continue;
+        char name[PATH_MAX];
+        snprintf(name, sizeof name, "%s%s%s", inside, *inside ? "/" : "", entry->d_name);
         char path[PATH_MAX * 2];
-        snprintf(path, sizeof path, "%s/%s", g_root, entry->d_name);
+        snprintf(path, sizeof path, "%s/%s", g_root, name);
         struct stat info;
         if (lstat(path, &info) != 0)
             continue;
         if (S_ISDIR(info.st_mode)) {
-            line("dir\t%s\n", entry->d_name);
+            if (strcmp(tag, "file") == 0)
+                line("dir\t%s\n", name);
+            snapshotOf(tag, name);
             continue;
         }
         if (!S_ISREG(info.st_mode))
             continue;
-        line("%s\t%lu\t%s\t", tag, (unsigned long)info.st_ino, entry->d_name);
+        line("%s\t%lu\t%s\t", tag, (unsigned long)info.st_ino, name);
         FILE* in = fopen(path, "rb");
         if (in) {
             char chunk[4096];
@@ -144,6 +153,10 @@ static void snapshot(const char* tag) {
         line("\n");
     }
     closedir(dir);
+}
+
+static void snapshot(const char* tag) {
+    snapshotOf(tag, "");
 }
 
 int grocella_record_begin(const char* folder) {

@@ -1,9 +1,13 @@
 // Records each durable write of the program with the file-system recorder preloaded, builds
 // every state a power loss during it may leave, and loads each state as the program would.
 //
-//   crash_explorer <libfs_record.so>   explores every write; exits 1 when a state fails
-//   crash_explorer --run <write>       makes one write (the recorded child)
+//   crash_explorer <libfs_record.so> <cases folder> [<folder for new cases>]
+//       explores every write; exits 1 when a state fails or a kept case comes back, and
+//       keeps each failing state found as a case in the last folder when it is given
+//   crash_explorer --run <write>
+//       makes one write (the recorded child)
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include "crash_states.h"
 #include "durable_writes.h"
 #include "fs_record.h"
+#include "regression_cases.h"
 
 extern char** environ;
 
@@ -84,10 +89,47 @@ std::string recordOf(const std::string& recorder, const std::string& write,
     return text.str();
 }
 
-// Explores one write; the number of states that failed.
-std::size_t exploreWrite(const DurableWrite& write, const std::string& recorder,
-                         const std::string& recordPath) {
-    const FsRecord record = parseRecord(recordOf(recorder, write.name, recordPath));
+// A write that has returned is on disk: what a power loss then leaves is the folder it left.
+std::string finishedOnDisk(const FolderState& state, const FolderState& after) {
+    auto kept = [](const FolderState& folder) {
+        FolderState files;
+        for (const auto& [name, bytes] : folder)
+            if (!passingFile(name))
+                files[name] = bytes;
+        return files;
+    };
+    const FolderState now = kept(state);
+    const FolderState finished = kept(after);
+    for (const auto& [name, bytes] : finished) {
+        const auto it = now.find(name);
+        if (it == now.end())
+            return "the finished write lost " + name;
+        if (it->second != bytes)
+            return "the finished write left " + name + " changed";
+    }
+    for (const auto& entry : now)
+        if (!finished.contains(entry.first))
+            return "the finished write left " + entry.first + " behind";
+    return {};
+}
+
+std::string fileName(std::string text) {
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '-';
+    return text;
+}
+
+struct Run {
+    std::string recorder;
+    std::string recordPath;
+    std::vector<RegressionCase> cases;
+    std::string newCases; // where failing states are kept; none when empty
+};
+
+// Explores one write; the number of states that failed and of kept cases that came back.
+std::size_t exploreWrite(const DurableWrite& write, const Run& run) {
+    const FsRecord record = parseRecord(recordOf(run.recorder, write.name, run.recordPath));
     const FolderState before = folderOf(record.before);
     const FolderState after = folderOf(record.after);
     if (everythingOnDisk(record) != after)
@@ -109,9 +151,20 @@ std::size_t exploreWrite(const DurableWrite& write, const std::string& recorder,
     const Exploration exploration = explore(record);
     std::size_t failed = 0;
     for (const CrashState& state : exploration.states) {
-        const std::string problem = write.check(state.files, before, after);
+        std::string problem = write.check(state.files, before, after);
+        if (problem.empty() && state.crashPoint == record.calls.size())
+            problem = finishedOnDisk(state.files, after);
+        for (const RegressionCase& kept : run.cases) {
+            if (kept.write == write.name && matches(kept, state, record.calls.size())) {
+                std::printf("  CAME BACK: %s\n", kept.file.c_str());
+                ++failed;
+            }
+        }
         if (problem.empty())
             continue;
+        if (!run.newCases.empty() && !write.control)
+            writeCase(run.newCases, fileName(write.name) + "-" + std::to_string(failed),
+                      {{}, write.name, state.crashPoint == record.calls.size(), state.files});
         if (++failed <= kShownFailures && !write.control) {
             std::printf("  FAILED after call %zu: %s\n", state.crashPoint, problem.c_str());
             for (const std::string& lost : state.lost)
@@ -131,23 +184,27 @@ std::size_t exploreWrite(const DurableWrite& write, const std::string& recorder,
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--run")
         return runWrite(argv[2]);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: crash_explorer <libfs_record.so>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: crash_explorer <libfs_record.so> <cases folder> "
+                             "[<folder for new cases>]\n");
         return 2;
     }
-    const std::string recorder = std::filesystem::absolute(argv[1]).string();
-    const std::string recordPath =
+    Run run;
+    run.recorder = std::filesystem::absolute(argv[1]).string();
+    run.recordPath =
         (std::filesystem::temp_directory_path() / ("grocella-record-" + std::to_string(getpid())))
             .string();
+    run.newCases = argc == 4 ? argv[3] : "";
     std::size_t failed = 0;
     try {
+        run.cases = readCases(argv[2]);
         for (const DurableWrite& write : durableWrites())
-            failed += exploreWrite(write, recorder, recordPath);
+            failed += exploreWrite(write, run);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "crash_explorer: %s\n", error.what());
-        std::filesystem::remove(recordPath);
+        std::filesystem::remove(run.recordPath);
         return 2;
     }
-    std::filesystem::remove(recordPath);
+    std::filesystem::remove(run.recordPath);
     return failed == 0 ? 0 : 1;
 }

@@ -44,10 +44,37 @@ void applyData(std::string& bytes, const FsCall& call, std::uint64_t way) {
     bytes.replace(call.offset, size, call.bytes, 0, size);
 }
 
-using Names = std::map<std::string, FileId>;
+// The folder a name lies in: "." for the recorded folder itself.
+std::string folderOfName(const std::string& name) {
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? "." : name.substr(0, slash);
+}
 
-void applyName(Names& names, const FsCall& call, FileId file) {
+// The folder whose sync makes a call that changes names durable.
+std::string folderChanged(const FsCall& call) {
+    return folderOfName(call.kind == Kind::Rename || call.kind == Kind::Link ? call.to : call.name);
+}
+
+// The names of files, and the folders, as one folder tree holds them.
+struct Names {
+    std::map<std::string, FileId> files;
+    std::set<std::string> folders{"."};
+
+    // Whether every folder on the way to name is there.
+    bool reachable(const std::string& name) const {
+        for (std::string folder = folderOfName(name); folder != "."; folder = folderOfName(folder))
+            if (!folders.contains(folder))
+                return false;
+        return true;
+    }
+};
+
+void applyName(Names& tree, const FsCall& call, FileId file) {
+    std::map<std::string, FileId>& names = tree.files;
     switch (call.kind) {
+    case Kind::MakeFolder:
+        tree.folders.insert(call.name);
+        break;
     case Kind::Create:
         names[call.name] = file;
         break;
@@ -101,8 +128,9 @@ FolderState stateOf(const Disk& disk, const FsRecord& record,
             lost->push_back(wayText(call, ways[i]));
     }
     FolderState files;
-    for (const auto& [name, file] : names)
-        files[name] = data[file];
+    for (const auto& [name, file] : names.files)
+        if (names.reachable(name))
+            files[name] = data[file];
     return files;
 }
 
@@ -139,9 +167,10 @@ std::vector<std::vector<std::uint64_t>> combinations(const std::vector<std::uint
 // Starts the disk as the record found the folder; the record's files get ids 0 up.
 Disk startingDisk(const FsRecord& record, std::map<std::uint64_t, FileId>& current) {
     Disk disk;
+    disk.names.folders.insert(record.foldersBefore.begin(), record.foldersBefore.end());
     for (const FsFile& file : record.before) {
         auto [it, added] = current.try_emplace(file.inode, current.size());
-        disk.names[file.name] = it->second;
+        disk.names.files[file.name] = it->second;
         disk.data[it->second] = file.bytes;
     }
     FileId next = current.size();
@@ -162,16 +191,17 @@ void take(Disk& disk, const FsRecord& record, std::size_t index) {
         disk.unsynced.push_back(index);
         return;
     }
-    if (call.kind != Kind::Sync && !(call.kind == Kind::SyncFolder && call.name == "."))
+    if (call.kind != Kind::Sync && call.kind != Kind::SyncFolder)
         return;
-    // A sync puts its file's writes, or the folder's names, on disk for good.
+    // A sync puts its file's writes, or the names in the folder, on disk for good.
     std::vector<std::size_t> still;
     for (const std::size_t earlier : disk.unsynced) {
         const FsCall& pending = record.calls[earlier];
         const FileId pendingFile = disk.fileOfCall[earlier];
         if (call.kind == Kind::Sync && pending.changesData() && pendingFile == file)
             applyData(disk.data[file], pending, kWhole);
-        else if (call.kind == Kind::SyncFolder && pending.changesNames())
+        else if (call.kind == Kind::SyncFolder && pending.changesNames() &&
+                 folderChanged(pending) == call.name)
             applyName(disk.names, pending, pendingFile);
         else
             still.push_back(earlier);
@@ -200,7 +230,9 @@ Exploration explore(const FsRecord& record, const ExploreBounds& bounds) {
     std::map<std::uint64_t, FileId> current;
     Disk disk = startingDisk(record, current);
     Exploration result;
-    std::set<FolderState> seen;
+    // A state after the last call is kept apart: there the write has returned, and what it
+    // left must be on disk.
+    std::set<std::pair<bool, FolderState>> seen;
     for (std::size_t point = 0;; ++point) {
         std::vector<std::uint64_t> ways;
         for (const std::size_t index : disk.unsynced)
@@ -211,7 +243,7 @@ Exploration explore(const FsRecord& record, const ExploreBounds& bounds) {
             CrashState state;
             state.files = stateOf(disk, record, choice, &state.lost);
             state.crashPoint = point;
-            if (seen.insert(state.files).second)
+            if (seen.insert({point == record.calls.size(), state.files}).second)
                 result.states.push_back(std::move(state));
         }
         ++result.crashPoints;

@@ -29,7 +29,9 @@ struct CrashState {
 };
 
 struct Exploration {
-    std::vector<CrashState> states; // each distinct folder once, first found first
+    // Each distinct folder once, first found first; and once more if it can also be left after
+    // the last call.
+    std::vector<CrashState> states;
     std::size_t crashPoints = 0;
     std::size_t sampledPoints = 0; // crash points beyond the exhaustive limit
 };

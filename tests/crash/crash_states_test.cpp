@@ -115,6 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(CrashStatesTest, AFileInANewFolderIsThereOnlyOnceTheFolderIsSyncedIntoItsParent) {
+    FsRecord record;
+    record.calls = {make(Kind::MakeFolder, 0, "data"), make(Kind::Create, 1, "data/dbase"),
+                    written(1, 0, "new"), make(Kind::Sync, 1), make(Kind::SyncFolder, 0, "data")};
+    auto lastStates = [&record] {
+        std::set<FolderState> states;
+        for (const CrashState& state : explore(record).states)
+            if (state.crashPoint == record.calls.size())
+                states.insert(state.files);
+        return states;
+    };
+    EXPECT_EQ(lastStates(), (std::set<FolderState>{{}, {{"data/dbase", "new"}}}));
+    record.calls.push_back(folderSync());
+    EXPECT_EQ(lastStates(), (std::set<FolderState>{{{"data/dbase", "new"}}}));
+}
+
 TEST(CrashStatesTest, AReusedInodeNumberIsANewFile) {
     // The rename frees M2's inode and the next temporary gets its number; a crash before the
     // temporary's name lands must not give M2 the temporary's (empty) bytes.

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/application.h"
 #include "app/save_places.h"
 #include "bench_core.h"
 #include "catalogue/exp_imp.h"
@@ -17,6 +18,8 @@
 #include "printing/print_fixture.h"
 #include "shopping/list_file_format.h"
 #include "shopping/list_files_fixture.h"
+#include "support/scripted_file_dialogs.h"
+#include "test_config.h"
 
 namespace grocella::crash {
 
@@ -37,8 +40,10 @@ void place(const std::string& folder, const FolderState& state) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.is_regular_file())
             std::filesystem::remove(entry.path());
-    for (const auto& [name, bytes] : state)
+    for (const auto& [name, bytes] : state) {
+        std::filesystem::create_directories(std::filesystem::path(folder + name).parent_path());
         test::CoreFixture::writeFile(folder + name, bytes);
+    }
 }
 
 std::optional<std::string> fileIn(const FolderState& state, const std::string& name) {
@@ -351,11 +356,54 @@ void printToFile(const RecordMarks& marks) {
     require(f.engine.PrintStatus == 0, "printing to the file failed");
 }
 
+// --- The first start, in a data folder it makes ---------------------------------------------
+
+constexpr const char* kNewDataFolder = "share/grocella/";
+
+// Starts the program for the first time, which makes its data folder and places the starter
+// catalogue there, and ends it, which writes the settings.
+void firstStart(const RecordMarks& marks) {
+    const test::TempFolder programFolder;
+    const test::TempFolder home;
+    std::filesystem::create_directories(programFolder.path() + "starter");
+    for (const char* file : {"messages.txt", "starter/dbase"})
+        std::filesystem::copy_file(std::string(GROCELLA_DATA_DIR) + file,
+                                   programFolder.path() + file);
+    test::CoreFixture edges;
+    FixedPitchMeasure measure;
+    NoBusyPointer pointer;
+    test::ScriptedFileDialogs dialogs;
+    Application app{
+        Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
+    app.setDefaultDataPath(home.path() + kNewDataFolder);
+    marks.begin(home.path());
+    const bool started = app.start(programFolder.path(), "", "");
+    const bool ended = started && app.exit();
+    marks.end();
+    require(ended, "the first start or its exit failed");
+}
+
+// Each file is missing or whole; a catalogue there loads.
+std::string checkFirstStart(const FolderState& state, const FolderState& before,
+                            const FolderState& after) {
+    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+        return problem;
+    const std::string catalogue = std::string(kNewDataFolder) + "dbase";
+    if (!state.contains(catalogue))
+        return {};
+    DbFixture g;
+    g.writeFile(g.dbPath(), state.at(catalogue));
+    if (const int loaded = g.database.DbCtl(DB_LOAD); loaded != 0)
+        return "the starter catalogue does not load (" + std::to_string(loaded) + ")";
+    return {};
+}
+
 } // namespace
 
 bool passingFile(const std::string& name) {
-    return name.find(kTemporaryMark) != std::string::npos ||
-           (name.starts_with("grocell") && name.ends_with(".log"));
+    const std::string file = name.substr(name.rfind('/') + 1);
+    return file.find(kTemporaryMark) != std::string::npos || file == ".grocella.lock" ||
+           (file.starts_with("grocell") && file.ends_with(".log"));
 }
 
 const std::vector<DurableWrite>& durableWrites() {
@@ -376,6 +424,7 @@ const std::vector<DurableWrite>& durableWrites() {
              return checkSettings(s, b, a, 1);
          }},
         {"export", exportCatalogue, checkExport},
+        {"first start in a new data folder", firstStart, checkFirstStart},
         {"print file", printToFile,
          [](const FolderState& s, const FolderState& b, const FolderState& a) {
              return wholeFiles(s, b, a);

@@ -32,7 +32,8 @@ struct DurableWrite {
 };
 
 const std::vector<DurableWrite>& durableWrites();
-// Whether no load reads the file: a save's temporary (start-up deletes it) or the daily log.
+// Whether no load reads the file: a save's temporary (start-up deletes it), the data folder's
+// lock or the daily log.
 bool passingFile(const std::string& name);
 const DurableWrite* durableWrite(const std::string& name);
 

@@ -87,7 +87,7 @@ FsCall call(FsCall::Kind kind, const std::vector<std::string_view>& f, std::size
 
 bool FsCall::changesNames() const {
     return kind == Kind::Create || kind == Kind::Rename || kind == Kind::Link ||
-           kind == Kind::Unlink;
+           kind == Kind::Unlink || kind == Kind::MakeFolder;
 }
 
 std::string FsCall::text() const {
@@ -136,7 +136,9 @@ FsRecord parseRecord(std::string_view text) {
             (what == "file" ? record.before : record.after)
                 .push_back({number(f[1]), std::string(f[2]), unhex(f[3])});
         } else if (what == "dir") {
-            // Folders inside the folder are not part of any write.
+            if (f.size() != 2)
+                throw std::runtime_error("wrong field count for a folder");
+            record.foldersBefore.emplace_back(f[1]);
         } else if (what == "create") {
             record.calls.push_back(call(K::Create, f, 3));
         } else if (what == "open") {

@@ -42,8 +42,10 @@ struct FsFile {
     std::string bytes;
 };
 
-// The record of one write: the folder before it, the calls, and the folder after it.
+// The record of one write: the folder before it, the calls, and the folder after it. Names are
+// relative to the folder and may lie in folders inside it.
 struct FsRecord {
+    std::vector<std::string> foldersBefore;
     std::vector<FsFile> before;
     std::vector<FsCall> calls;
     std::vector<FsFile> after;
