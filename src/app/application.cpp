@@ -227,8 +227,7 @@ void Application::takeCommandLine(const std::string& commandLine, const std::str
     HelpPath = checkedFolder(options.helpFolder, AppPath);
     if (DataPath == defaultData) {
         // The per-user data folder is made on first use.
-        std::error_code ignored;
-        std::filesystem::create_directories(DataPath, ignored);
+        services.files.makeFolders(DataPath);
     }
 
     flags.TraceLevel1 = options.trace;
