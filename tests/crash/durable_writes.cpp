@@ -323,6 +323,24 @@ void exportCatalogue(const RecordMarks& marks) {
             "the export failed");
 }
 
+// The import replaces the catalogue: the backups rotated, the database marked empty, then
+// written whole from the export.
+void importCatalogue(const RecordMarks& marks) {
+    Exchange f;
+    const std::string catalogue = pagesCatalogue();
+    f.writeFile(f.dbPath() + "M1", test::sampleDatabase());
+    f.load(catalogue);
+    f.catalogue.Items.at(1).price = kNewPrice;
+    f.exchange.ExpImp(EXPIMP_EXPORT);
+    f.load(catalogue);
+    f.prompts.answers = {MsgAnswer::Yes};
+    marks.begin(f.folder.path());
+    f.exchange.ExpImp(EXPIMP_IMPORT);
+    marks.end();
+    require(f.catalogue.Items.at(1).price == kNewPrice && f.state.LastWriteResult == 0,
+            "the import failed");
+}
+
 // The export imports as the old or the new catalogue.
 std::string checkExport(const FolderState& state, const FolderState& before,
                         const FolderState& after) {
@@ -424,6 +442,7 @@ const std::vector<DurableWrite>& durableWrites() {
              return checkSettings(s, b, a, 1);
          }},
         {"export", exportCatalogue, checkExport},
+        {"catalogue import", importCatalogue, checkCatalogue},
         {"first start in a new data folder", firstStart, checkFirstStart},
         {"print file", printToFile,
          [](const FolderState& s, const FolderState& b, const FolderState& a) {
