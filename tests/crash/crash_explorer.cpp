@@ -130,12 +130,13 @@ struct Run {
 // Explores one write; the number of states that failed and of kept cases that came back.
 std::size_t exploreWrite(const DurableWrite& write, const Run& run) {
     const FsRecord record = parseRecord(recordOf(run.recorder, write.name, run.recordPath));
-    const FolderState before = folderOf(record.before);
-    const FolderState after = folderOf(record.after);
+    const WriteEnds ends{folderOf(record.before), folderOf(record.after), replacedVersions(record)};
+    const FolderState& before = ends.before;
+    const FolderState& after = ends.after;
     if (everythingOnDisk(record) != after)
         throw std::runtime_error(write.name + ": the record does not replay to the folder left");
     for (const FolderState* end : {&before, &after})
-        if (const std::string problem = write.check(*end, before, after); !problem.empty())
+        if (const std::string problem = write.check(*end, ends); !problem.empty())
             throw std::runtime_error(write.name +
                                      ": the check refuses a finished state: " + problem);
     // A check that took a torn file would pass every state.
@@ -145,13 +146,13 @@ std::size_t exploreWrite(const DurableWrite& write, const Run& run) {
             continue;
         FolderState torn = after;
         torn[name].resize(bytes.size() / 2);
-        if (write.check(torn, before, after).empty())
+        if (write.check(torn, ends).empty())
             throw std::runtime_error(write.name + ": the check takes a torn " + name);
     }
     const Exploration exploration = explore(record);
     std::size_t failed = 0;
     for (const CrashState& state : exploration.states) {
-        std::string problem = write.check(state.files, before, after);
+        std::string problem = write.check(state.files, ends);
         if (problem.empty() && state.crashPoint == record.calls.size())
             problem = finishedOnDisk(state.files, after);
         for (const RegressionCase& kept : run.cases) {

@@ -226,6 +226,23 @@ FolderState everythingOnDisk(const FsRecord& record) {
     return stateOf(disk, record, std::vector<std::uint64_t>(disk.unsynced.size(), kWhole), nullptr);
 }
 
+std::map<std::string, std::set<std::string>> replacedVersions(const FsRecord& record) {
+    std::map<std::uint64_t, FileId> current;
+    Disk disk = startingDisk(record, current);
+    std::map<std::string, std::set<std::string>> versions;
+    for (std::size_t i = 0; i < record.calls.size(); ++i) {
+        take(disk, record, i);
+        const FsCall& call = record.calls[i];
+        if (call.kind != Kind::Rename && call.kind != Kind::Link)
+            continue;
+        const FolderState seen = stateOf(
+            disk, record, std::vector<std::uint64_t>(disk.unsynced.size(), kWhole), nullptr);
+        if (const auto it = seen.find(call.to); it != seen.end())
+            versions[call.to].insert(it->second);
+    }
+    return versions;
+}
+
 Exploration explore(const FsRecord& record, const ExploreBounds& bounds) {
     std::map<std::uint64_t, FileId> current;
     Disk disk = startingDisk(record, current);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ inline constexpr std::uint64_t kPageSize = 4096;
 Exploration explore(const FsRecord& record, const ExploreBounds& bounds = {});
 
 FolderState folderOf(const std::vector<FsFile>& files);
+// The bytes each name held right after a rename or link of the record put a file there, as
+// the program saw them.
+std::map<std::string, std::set<std::string>> replacedVersions(const FsRecord& record);
 // The folder with every call of the record on disk.
 FolderState everythingOnDisk(const FsRecord& record);
 

@@ -131,6 +131,23 @@ TEST(CrashStatesTest, AFileInANewFolderIsThereOnlyOnceTheFolderIsSyncedIntoItsPa
     EXPECT_EQ(lastStates(), (std::set<FolderState>{{{"data/dbase", "new"}}}));
 }
 
+TEST(CrashStatesTest, AFileSavedTwiceHasTheVersionBetweenAsAWholeVersion) {
+    FsRecord record;
+    record.before = {{1, "grocella.ini", "old"}};
+    for (std::uint64_t inode : {2, 3}) {
+        const std::string bytes = inode == 2 ? "between" : "new";
+        record.calls.push_back(make(Kind::Create, inode, "grocella.ini.tmp"));
+        record.calls.push_back(written(inode, 0, bytes));
+        record.calls.push_back(make(Kind::Sync, inode));
+        record.calls.push_back(make(Kind::Rename, inode, "grocella.ini.tmp", "grocella.ini"));
+    }
+    // Written in place, a file has no whole version on the way.
+    record.calls.push_back(make(Kind::Open, 3, "grocella.ini"));
+    record.calls.push_back(truncated(3, 0));
+    EXPECT_EQ(replacedVersions(record),
+              (std::map<std::string, std::set<std::string>>{{"grocella.ini", {"between", "new"}}}));
+}
+
 TEST(CrashStatesTest, AReusedInodeNumberIsANewFile) {
     // The rename frees M2's inode and the next temporary gets its number; a crash before the
     // temporary's name lands must not give M2 the temporary's (empty) bytes.

@@ -51,19 +51,21 @@ std::optional<std::string> fileIn(const FolderState& state, const std::string& n
     return it == state.end() ? std::nullopt : std::optional(it->second);
 }
 
-// Every file other than those in own is its old or its new self, whole: missing only where it
-// was missing before or after the write.
-std::string wholeFiles(const FolderState& state, const FolderState& before,
-                       const FolderState& after, const std::set<std::string>& own = {}) {
+// Every file other than those in own is whole: its old or its new self, or a version a save
+// of the write put in its place on the way; missing only where it was missing before or after
+// the write.
+std::string wholeFiles(const FolderState& state, const WriteEnds& ends,
+                       const std::set<std::string>& own = {}) {
     std::set<std::string> names;
-    for (const FolderState* folder : {&state, &before, &after})
+    for (const FolderState* folder : {&state, &ends.before, &ends.after})
         for (const auto& entry : *folder)
             names.insert(entry.first);
     for (const std::string& name : names) {
         if (passingFile(name) || own.contains(name))
             continue;
         const auto now = fileIn(state, name);
-        if (now == fileIn(before, name) || now == fileIn(after, name))
+        if (now == fileIn(ends.before, name) || now == fileIn(ends.after, name) ||
+            (now && ends.replacedBy(name, *now)))
             continue;
         return now ? name + " holds neither its old nor its new bytes (" +
                          std::to_string(now->size()) + " bytes)"
@@ -139,17 +141,15 @@ void updateCatalogue(const RecordMarks& marks, bool withBackups) {
 // The catalogue loads as its old or new self, or the load fails and a backup holds one of
 // them; and the catalogues the finished update keeps (the database and the first backup
 // before it) are still somewhere among the three files.
-std::string checkCatalogue(const FolderState& state, const FolderState& before,
-                           const FolderState& after) {
-    if (const std::string problem =
-            wholeFiles(state, before, after, {"dbase", "dbaseM1", "dbaseM2"});
+std::string checkCatalogue(const FolderState& state, const WriteEnds& ends) {
+    if (const std::string problem = wholeFiles(state, ends, {"dbase", "dbaseM1", "dbaseM2"});
         !problem.empty())
         return problem;
     DbFixture g;
     place(g.folder.path(), state);
     const int loaded = g.database.DbCtl(DB_LOAD);
-    const auto oldCatalogue = fileIn(before, "dbase");
-    const auto newCatalogue = fileIn(after, "dbase");
+    const auto oldCatalogue = fileIn(ends.before, "dbase");
+    const auto newCatalogue = fileIn(ends.after, "dbase");
     auto holdsOldOrNew = [&](const std::string& name) {
         const auto bytes = fileIn(state, name);
         return bytes && (bytes == oldCatalogue || bytes == newCatalogue);
@@ -163,7 +163,7 @@ std::string checkCatalogue(const FolderState& state, const FolderState& before,
     } else if (!holdsOldOrNew("dbaseM1") && !holdsOldOrNew("dbaseM2")) {
         return "dbase does not load and no backup holds the old or new catalogue";
     }
-    for (const auto& [kept, what] : {std::pair{fileIn(before, "dbaseM1"), "first backup"},
+    for (const auto& [kept, what] : {std::pair{fileIn(ends.before, "dbaseM1"), "first backup"},
                                      std::pair{oldCatalogue, "old catalogue"}}) {
         if (!kept || kept->empty())
             continue;
@@ -249,20 +249,18 @@ std::string checkFetch(const FolderState& state, const std::string& name) {
     return {};
 }
 
-std::string checkListSave(const FolderState& state, const FolderState& before,
-                          const FolderState& after) {
-    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+std::string checkListSave(const FolderState& state, const WriteEnds& ends) {
+    if (std::string problem = wholeFiles(state, ends); !problem.empty())
         return problem;
     return checkFetch(state, "SHOPPING.SML");
 }
 
-std::string checkListSaveAs(const FolderState& state, const FolderState& before,
-                            const FolderState& after) {
-    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+std::string checkListSaveAs(const FolderState& state, const WriteEnds& ends) {
+    if (std::string problem = wholeFiles(state, ends); !problem.empty())
         return problem;
     // The settings name the new file as the most recent one only once it is there.
-    if (fileIn(state, "grocella.ini") != fileIn(before, "grocella.ini") &&
-        fileIn(state, "WEEK.SML") != fileIn(after, "WEEK.SML"))
+    if (fileIn(state, "grocella.ini") != fileIn(ends.before, "grocella.ini") &&
+        fileIn(state, "WEEK.SML") != fileIn(ends.after, "WEEK.SML"))
         return "grocella.ini names WEEK.SML, which is not saved";
     if (std::string problem = checkFetch(state, "SHOPPING.SML"); !problem.empty())
         return problem;
@@ -282,9 +280,8 @@ void writeSettings(const RecordMarks& marks, int mode) {
     require(written == 0, "the settings write failed");
 }
 
-std::string checkSettings(const FolderState& state, const FolderState& before,
-                          const FolderState& after, int mode) {
-    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+std::string checkSettings(const FolderState& state, const WriteEnds& ends, int mode) {
+    if (std::string problem = wholeFiles(state, ends); !problem.empty())
         return problem;
     ListFilesFixture g;
     place(g.folder.path(), state);
@@ -342,9 +339,8 @@ void importCatalogue(const RecordMarks& marks) {
 }
 
 // The export imports as the old or the new catalogue.
-std::string checkExport(const FolderState& state, const FolderState& before,
-                        const FolderState& after) {
-    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+std::string checkExport(const FolderState& state, const WriteEnds& ends) {
+    if (std::string problem = wholeFiles(state, ends); !problem.empty())
         return problem;
     Exchange g;
     g.load(pagesCatalogue());
@@ -374,37 +370,68 @@ void printToFile(const RecordMarks& marks) {
     require(f.engine.PrintStatus == 0, "printing to the file failed");
 }
 
-// --- The first start, in a data folder it makes ---------------------------------------------
+// --- The program's start and exit -------------------------------------------------------------
 
-constexpr const char* kNewDataFolder = "share/grocella/";
-
-// Starts the program for the first time, which makes its data folder and places the starter
-// catalogue there, and ends it, which writes the settings.
-void firstStart(const RecordMarks& marks) {
+// The program with its message library and starter catalogue, started as a person starts it.
+struct StartedProgram {
+    StartedProgram() {
+        std::filesystem::create_directories(programFolder.path() + "starter");
+        for (const char* file : {"messages.txt", "starter/dbase"})
+            std::filesystem::copy_file(std::string(GROCELLA_DATA_DIR) + file,
+                                       programFolder.path() + file);
+    }
     const test::TempFolder programFolder;
-    const test::TempFolder home;
-    std::filesystem::create_directories(programFolder.path() + "starter");
-    for (const char* file : {"messages.txt", "starter/dbase"})
-        std::filesystem::copy_file(std::string(GROCELLA_DATA_DIR) + file,
-                                   programFolder.path() + file);
     test::CoreFixture edges;
     FixedPitchMeasure measure;
     NoBusyPointer pointer;
     test::ScriptedFileDialogs dialogs;
     Application app{
         Services{edges.prompts, edges.sound, edges.files, edges.clock, measure, pointer, dialogs}};
-    app.setDefaultDataPath(home.path() + kNewDataFolder);
+};
+
+constexpr const char* kNewDataFolder = "share/grocella/";
+
+// Starts the program for the first time, which makes its data folder and places the starter
+// catalogue there, and ends it, which writes the settings.
+void firstStart(const RecordMarks& marks) {
+    const test::TempFolder home;
+    StartedProgram program;
+    program.app.setDefaultDataPath(home.path() + kNewDataFolder);
     marks.begin(home.path());
-    const bool started = app.start(programFolder.path(), "", "");
-    const bool ended = started && app.exit();
+    const bool started = program.app.start(program.programFolder.path(), "", "");
+    const bool ended = started && program.app.exit();
     marks.end();
     require(ended, "the first start or its exit failed");
 }
 
+// Ends the program with a changed catalogue and list: the exit writes the catalogue (backups
+// rotated), the list and the settings, one after another.
+void exitWithChanges(const RecordMarks& marks) {
+    const test::TempFolder data;
+    test::CoreFixture::writeFile(data.path() + "dbase", pagesCatalogue());
+    StartedProgram program;
+    Application& app = program.app;
+    require(app.start(program.programFolder.path(), "-U[" + data.path() + "]", ""),
+            "the program does not start");
+    app.catalogue.Items.at(1).price = kNewPrice;
+    app.database.Changes("I", 1);
+    app.shoppingList.assign(listEntries(kListEntries));
+    app.shoppingList.ListChanged = true;
+    marks.begin(data.path());
+    const bool ended = app.exit();
+    marks.end();
+    require(ended && app.db.LastWriteResult == 0, "the exit did not write everything");
+}
+
+std::string checkExit(const FolderState& state, const WriteEnds& ends) {
+    if (std::string problem = checkCatalogue(state, ends); !problem.empty())
+        return problem;
+    return checkFetch(state, "SHOPPING.SML");
+}
+
 // Each file is missing or whole; a catalogue there loads.
-std::string checkFirstStart(const FolderState& state, const FolderState& before,
-                            const FolderState& after) {
-    if (std::string problem = wholeFiles(state, before, after); !problem.empty())
+std::string checkFirstStart(const FolderState& state, const WriteEnds& ends) {
+    if (std::string problem = wholeFiles(state, ends); !problem.empty())
         return problem;
     const std::string catalogue = std::string(kNewDataFolder) + "dbase";
     if (!state.contains(catalogue))
@@ -434,20 +461,19 @@ const std::vector<DurableWrite>& durableWrites() {
         {"list save as", [](const RecordMarks& marks) { saveList(marks, true); }, checkListSaveAs},
         {"list save written in place (control)", saveListInPlace, checkListSave, true},
         {"settings file", [](const RecordMarks& marks) { writeSettings(marks, 0); },
-         [](const FolderState& s, const FolderState& b, const FolderState& a) {
-             return checkSettings(s, b, a, 0);
+         [](const FolderState& state, const WriteEnds& ends) {
+             return checkSettings(state, ends, 0);
          }},
         {"layout file", [](const RecordMarks& marks) { writeSettings(marks, 1); },
-         [](const FolderState& s, const FolderState& b, const FolderState& a) {
-             return checkSettings(s, b, a, 1);
+         [](const FolderState& state, const WriteEnds& ends) {
+             return checkSettings(state, ends, 1);
          }},
         {"export", exportCatalogue, checkExport},
         {"catalogue import", importCatalogue, checkCatalogue},
         {"first start in a new data folder", firstStart, checkFirstStart},
+        {"exit with a changed catalogue and list", exitWithChanges, checkExit},
         {"print file", printToFile,
-         [](const FolderState& s, const FolderState& b, const FolderState& a) {
-             return wholeFiles(s, b, a);
-         }},
+         [](const FolderState& state, const WriteEnds& ends) { return wholeFiles(state, ends); }},
     };
     return writes;
 }
