@@ -772,11 +772,12 @@ DIALOG_FIELDS = (
      "Escape"),
     (("alt+h", "a"), r"^About Grocella", ["push button: Ok"], "Escape"),
     (add_type, r"^Add Type",
-     ["text: DESCRIPTION", "text: ABBREVIATION", "text: AISLE NUMBERS", "text: AISLE NUMBERS",
-      *EDITOR_BUTTONS], "Escape"),
+     ["text: DESCRIPTION", "text: ABBREVIATION", "text: Aisle at Acme Mkt",
+      "text: Aisle at Zed's Market", *EDITOR_BUTTONS], "Escape"),
     (add_item, r"^Add Item",
-     ["text: DESCRIPTION", "text: MEASURE", "text: AISLE NUMBERS", "text: AISLE NUMBERS",
-      "text: PRICE", "text: PRICE", *EDITOR_BUTTONS], "Escape"),
+     ["text: DESCRIPTION", "text: MEASURE", "text: Aisle at Acme Mkt",
+      "text: Aisle at Zed's Market", "text: Price at Acme Mkt", "text: Price at Zed's Market",
+      *EDITOR_BUTTONS], "Escape"),
 )
 
 
@@ -805,6 +806,37 @@ def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
 
 
 every_dialog_names_its_controls_and_tabs_through_its_fields.accessible = True
+
+
+def market_boxes_take_a_renamed_market_s_name(s: Session):
+    """After Select Market renames the first market, a screen reader names that market's
+    aisle boxes in the type and item dialogs, and its price box, by the new name."""
+    s.start()
+    s.keys("alt+p", "m")
+    s.dialog(r"^Select Market")
+    s.keys("alt+e", "ctrl+a")
+    s.type("Corner Shop")
+    s.keys("alt+n", "alt+o")
+    s.desktop.wait_no_window(r"^Select Market")
+    s.back_in_frame()
+    for opening, title, named in (
+            (add_type, r"^Add Type",
+             ["text: Aisle at Corner Shop", "text: Aisle at Zed's Market"]),
+            (add_item, r"^Add Item",
+             ["text: Aisle at Corner Shop", "text: Aisle at Zed's Market",
+              "text: Price at Corner Shop", "text: Price at Zed's Market"])):
+        opening(s)
+        s.dialog(title)
+        controls = s.desktop.accessible("controls").splitlines()
+        equal([c for c in controls if c.startswith(("text: Aisle", "text: Price"))], named,
+              f"the market boxes of {title}")
+        s.keys("Escape")
+        s.desktop.wait_no_window(title)
+        s.back_in_frame()
+    s.exit()
+
+
+market_boxes_take_a_renamed_market_s_name.accessible = True
 
 
 def gated_commands_do_not_run_without_the_pass_phrase(s: Session):
@@ -933,6 +965,7 @@ SCENARIOS = {f.__name__: f for f in (
     every_control_of_the_frame_has_a_name,
     a_new_hint_is_announced,
     every_dialog_names_its_controls_and_tabs_through_its_fields,
+    market_boxes_take_a_renamed_market_s_name,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,

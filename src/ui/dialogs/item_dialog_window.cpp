@@ -23,6 +23,10 @@ namespace grocella {
 
 namespace {
 
+// The starts of the names a screen reader gives each market's aisle and price box.
+constexpr int kAisleAtName = 685;
+constexpr int kPriceAtName = 686;
+
 // A line edit that selects its whole text whenever it gets the focus.
 class SelectingLineEdit final : public QLineEdit {
 public:
@@ -55,7 +59,8 @@ bool movesBetweenControls(Qt::FocusReason reason) {
 
 ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
     : QDialog(parent),
-      m_dialog(app.maintenance, app.catalogue, app.database, app.reporter, app.sounds) {
+      m_dialog(app.maintenance, app.catalogue, app.database, app.reporter, app.sounds),
+      m_reporter(app.reporter) {
     setObjectName(QStringLiteral("DITEMS"));
     setWindowTitle(QStringLiteral("ITEM Description"));
     setModal(true);
@@ -248,6 +253,18 @@ void ItemDialogWindow::showFields() {
     m_store2a->setText(fromCp1252(m_dialog.Store2a));
     m_store1b->setText(fromCp1252(m_dialog.Store1b));
     m_store2b->setText(fromCp1252(m_dialog.Store2b));
+    nameMarketBoxes();
+}
+
+void ItemDialogWindow::nameMarketBoxes() {
+    // The two boxes of a frame share its caption, which would leave a screen reader unable to
+    // tell one market's box from the other's: each is named by the market above it.
+    const QString aisleAt = fromCp1252(m_reporter.MsgText(kAisleAtName));
+    const QString priceAt = fromCp1252(m_reporter.MsgText(kPriceAtName));
+    m_aisleaBox->setAccessibleName(aisleAt + m_store1a->text());
+    m_aislebBox->setAccessibleName(aisleAt + m_store2a->text());
+    m_priceBox->setAccessibleName(priceAt + m_store1b->text());
+    m_price2Box->setAccessibleName(priceAt + m_store2b->text());
 }
 
 void ItemDialogWindow::showUnitBox() {

@@ -32,12 +32,15 @@ namespace {
 
 // What a screen reader calls the dialog's menu bar, as it calls the frame's.
 constexpr int kMenuBarName = 695;
+// The start of the name a screen reader gives each market's aisle box.
+constexpr int kAisleAtName = 685;
 
 } // namespace
 
 TypeDialogWindow::TypeDialogWindow(Application& app, QWidget* parent)
     : QDialog(parent),
-      m_dialog(app.maintenance, app.catalogue, app.reporter, app.sounds, app.flags) {
+      m_dialog(app.maintenance, app.catalogue, app.reporter, app.sounds, app.flags),
+      m_reporter(app.reporter) {
     setObjectName(QStringLiteral("typeDialog"));
     setWindowTitle(QStringLiteral("Type Description"));
     setModal(true);
@@ -189,6 +192,11 @@ void TypeDialogWindow::showFields() {
     m_statBox->setText(fromCp1252(m_dialog.StatBox));
     m_store1->setText(fromCp1252(m_dialog.Store1));
     m_store2->setText(fromCp1252(m_dialog.Store2));
+    // The two boxes share their frame's caption: each is named by the market above it, so
+    // that a screen reader tells them apart.
+    const QString aisleAt = fromCp1252(m_reporter.MsgText(kAisleAtName));
+    m_aisleaBox->setAccessibleName(aisleAt + m_store1->text());
+    m_aislebBox->setAccessibleName(aisleAt + m_store2->text());
     m_outMsg->setText(fromCp1252(m_dialog.outMsg));
 }
 
