@@ -782,8 +782,9 @@ DIALOG_FIELDS = (
 
 
 def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
-    """In each dialog a screen reader names every control, and Tab goes through the fields in
-    their order, then the buttons, and back to the first."""
+    """In each dialog a screen reader names every control and lists none that takes no room
+    on the screen, and Tab goes through the fields in their order, then the buttons, and back
+    to the first."""
     s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas")))
     s.start()
     for opening, title, order, closing in DIALOG_FIELDS:
@@ -794,6 +795,8 @@ def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
             s.keys(*opening)
         s.dialog(title)
         equal(unnamed_controls(s), [], f"the controls of {title} without a name")
+        equal(s.desktop.accessible("roomless").splitlines(), [],
+              f"the controls of {title} a screen reader lists but nobody sees")
         visited = [s.desktop.accessible("focused").strip()]
         for _ in order:
             s.keys("Tab")

@@ -128,6 +128,8 @@ private slots:
             QCOMPARE(child<QLabel>(dialog, "Store2b")->text(), QStringLiteral("Corner Market"));
             QCOMPARE(child<QPushButton>(dialog, "CmdBtn2")->text(), QStringLiteral("&Help"));
             QCOMPARE(child<QLabel>(dialog, "lblTab1")->text(), QStringLiteral("&Measur"));
+            QCOMPARE(test::unnamedControls(dialog), QString());
+            QCOMPARE(test::controlsWithoutRoom(dialog), QString());
             auto* price = child<QLineEdit>(dialog, "PriceBox");
             QCOMPARE(price->palette().color(QPalette::Base), QColor(192, 192, 192));
             QCOMPARE(price->palette().color(QPalette::Text), QColor(Qt::black));

@@ -113,6 +113,7 @@ private slots:
         whenShown([](TypeDialogWindow* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Type"));
             QCOMPARE(child<QLabel>(dialog, "Store1")->text(), QStringLiteral("Fresh Foods"));
+            QCOMPARE(test::controlsWithoutRoom(dialog), QString());
             auto* desc = child<QLineEdit>(dialog, "DescBox");
             auto* abbrev = child<QLineEdit>(dialog, "AbbrevBox");
             auto* aislea = child<QLineEdit>(dialog, "AisleaBox");

@@ -16,6 +16,7 @@
 
 #include "app/application.h"
 #include "desktop/qt_text.h"
+#include "ui/widgets/access_key_label.h"
 #include "ui/widgets/dialog_support.h"
 #include "ui/widgets/field_frame.h"
 
@@ -159,17 +160,15 @@ ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The access keys of the field groups, beside those of their frames. They take no room.
+    // The access keys of the field groups, beside those of their frames.
     const std::pair<QString, QWidget*> access[] = {{QStringLiteral("&desc"), m_descBox},
                                                    {QStringLiteral("&Measur"), m_measBox},
                                                    {QStringLiteral("&aisle"), m_aisleaBox},
                                                    {QStringLiteral("&Price"), m_priceBox}};
     number = 0;
     for (const auto& [caption, buddy] : access) {
-        auto* key = new QLabel(caption, this);
+        auto* key = new AccessKeyLabel(caption, buddy, this);
         key->setObjectName(QStringLiteral("lblTab%1").arg(number++));
-        key->setBuddy(buddy);
-        key->setGeometry(0, 0, 0, 0);
     }
 
     QWidget* order[] = {m_descBox,   m_measBox, m_aisleaBox, m_aislebBox, m_priceBox,

@@ -23,6 +23,7 @@
 #include "catalogue/catalogue_dialogs.h"
 #include "desktop/qt_key_codes.h"
 #include "desktop/qt_text.h"
+#include "ui/widgets/access_key_label.h"
 #include "ui/widgets/dialog_support.h"
 #include "ui/widgets/field_frame.h"
 
@@ -94,16 +95,14 @@ TypeDialogWindow::TypeDialogWindow(Application& app, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The access keys of the fields, beside those of their frames. They take no room.
+    // The access keys of the fields, beside those of their frames.
     const std::pair<QString, QWidget*> access[] = {{QStringLiteral("&description"), m_descBox},
                                                    {QStringLiteral("a&bbrev"), m_abbrevBox},
                                                    {QStringLiteral("&aisle"), m_aisleaBox}};
     int number = 1;
     for (const auto& [caption, buddy] : access) {
-        auto* key = new QLabel(caption, this);
+        auto* key = new AccessKeyLabel(caption, buddy, this);
         key->setObjectName(QStringLiteral("Label%1").arg(number++));
-        key->setBuddy(buddy);
-        key->setGeometry(0, 0, 0, 0);
     }
 
     const QPalette colours = greyPalette(palette());

@@ -18,6 +18,7 @@ namespace accessible_tree_detail {
 // The roles that only hold or part other objects: a screen reader passes them by unnamed.
 inline bool holdsOthers(QAccessible::Role role) {
     switch (role) {
+    case QAccessible::Border:
     case QAccessible::Client:
     case QAccessible::Grouping:
     case QAccessible::Pane:
@@ -49,7 +50,7 @@ void collect(QAccessibleInterface* control, Wanted wanted, QStringList& found) {
 
 // The showing controls of window that a screen reader could not name, each as its role's
 // number and its object name: empty when every one has a name.
-inline QStringList unnamedControls(QWidget* window) {
+inline QString unnamedControls(QWidget* window) {
     using namespace accessible_tree_detail;
     QStringList found;
     collect(
@@ -59,18 +60,18 @@ inline QStringList unnamedControls(QWidget* window) {
                    control->text(QAccessible::Name).trimmed().isEmpty();
         },
         found);
-    return found;
+    return found.join(QStringLiteral(", "));
 }
 
 // The showing controls of window that take no room on the screen: a screen reader would list
 // them although the user can never see them.
-inline QStringList controlsWithoutRoom(QWidget* window) {
+inline QString controlsWithoutRoom(QWidget* window) {
     using namespace accessible_tree_detail;
     QStringList found;
     collect(
         QAccessible::queryAccessibleInterface(window),
         [](QAccessibleInterface* control) { return control->rect().isEmpty(); }, found);
-    return found;
+    return found.join(QStringLiteral(", "));
 }
 
 } // namespace grocella::test
