@@ -811,6 +811,24 @@ def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
 every_dialog_names_its_controls_and_tabs_through_its_fields.accessible = True
 
 
+def a_question_names_its_picture(s: Session):
+    """The question before a type is added: a screen reader names its picture by the box, as
+    it names the About box's, and every other control of it."""
+    s.start()
+    run_command(s, 4, 1)  # Type Commands -> Add ...
+    s.dialog(BOX)
+    controls = s.desktop.accessible("controls").splitlines()
+    check("image: Grocella" in controls, f"the question's picture is not named: {controls}")
+    equal(unnamed_controls(s), [], "the question's controls without a name")
+    s.keys("alt+n")
+    s.answer("alt+n")     # "Add the new type at the very top, before Produce?"
+    s.back_in_frame()
+    s.exit()
+
+
+a_question_names_its_picture.accessible = True
+
+
 def market_boxes_take_a_renamed_market_s_name(s: Session):
     """After Select Market renames the first market, a screen reader names that market's
     aisle boxes in the type and item dialogs, and its price box, by the new name."""
@@ -969,6 +987,7 @@ SCENARIOS = {f.__name__: f for f in (
     a_new_hint_is_announced,
     every_dialog_names_its_controls_and_tabs_through_its_fields,
     market_boxes_take_a_renamed_market_s_name,
+    a_question_names_its_picture,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,

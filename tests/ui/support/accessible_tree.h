@@ -48,14 +48,16 @@ void collect(QAccessibleInterface* control, Wanted wanted, QStringList& found) {
 
 } // namespace accessible_tree_detail
 
-// The showing controls of window that a screen reader could not name, each as its role's
-// number and its object name: empty when every one has a name.
+// The showing controls of window that a screen reader could not name or say what kind they
+// are, each as its role's number and its object name: empty when every one has both.
 inline QString unnamedControls(QWidget* window) {
     using namespace accessible_tree_detail;
     QStringList found;
     collect(
         QAccessible::queryAccessibleInterface(window),
         [](QAccessibleInterface* control) {
+            if (control->role() == QAccessible::NoRole)
+                return true;
             return !holdsOthers(control->role()) &&
                    control->text(QAccessible::Name).trimmed().isEmpty();
         },
