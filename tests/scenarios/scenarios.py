@@ -693,6 +693,7 @@ FRAME_CONTROLS = (
     "push button: New Shopping List", "push button: Fetch Shopping List",
     "push button: Save Shopping List", "push button: Change Font", "push button: Change Colors",
     "push button: Print Shopping List", "push button: Help",
+    "combo box: Market: Acme Mkt",
     "status bar: Status Bar", "scroll bar: Message History", "label: Hint Line", "label: Clock")
 
 
@@ -830,8 +831,9 @@ a_question_names_its_picture.accessible = True
 
 
 def market_boxes_take_a_renamed_market_s_name(s: Session):
-    """After Select Market renames the first market, a screen reader names that market's
-    aisle boxes in the type and item dialogs, and its price box, by the new name."""
+    """After Select Market renames the first market, a screen reader names the market
+    selector, that market's aisle boxes in the type and item dialogs, and its price box, by the
+    new name."""
     s.start()
     s.keys("alt+p", "m")
     s.dialog(r"^Select Market")
@@ -840,6 +842,9 @@ def market_boxes_take_a_renamed_market_s_name(s: Session):
     s.keys("alt+n", "alt+o")
     s.desktop.wait_no_window(r"^Select Market")
     s.back_in_frame()
+    controls = s.desktop.accessible("controls").splitlines()
+    check("combo box: Market: Corner Shop" in controls,
+          f"the market selector does not name the renamed market: {controls}")
     for opening, title, named in (
             (add_type, r"^Add Type",
              ["text: Aisle at Corner Shop", "text: Aisle at Zed's Market"]),
