@@ -676,10 +676,11 @@ def dialogs_open_over_the_frame_and_keep_their_place(s: Session):
 HOLDERS = {"filler", "panel", "layered pane", "separator"}
 
 
-def unnamed_controls(s: Session):
-    """The showing controls of the active window that a screen reader could not name."""
+def unnamed_controls(s: Session, controls=None):
+    """The showing controls of the active window (or of the lines of accessible.py controls
+    given) that a screen reader could not name."""
     unnamed = []
-    for line in s.desktop.accessible("controls").splitlines():
+    for line in controls if controls is not None else s.desktop.accessible("controls").splitlines():
         role, _, name = line.partition(": ")
         if not name.strip() and role not in HOLDERS:
             unnamed.append(role)
@@ -828,6 +829,37 @@ def a_question_names_its_picture(s: Session):
 
 
 a_question_names_its_picture.accessible = True
+
+
+PROGRESS = r"^Printing in Process"
+
+
+def the_print_progress_window_names_its_controls(s: Session):
+    """While a long Print to File runs, a screen reader finds every control of the progress
+    window with its role and a name: the prompt, the bar and Cancel."""
+    lines = [pick_line("1.00", name) for name in ("Bananas", "Apples, Gala", "Bread, White")]
+    # Long enough that the run lasts some seconds, for the screen reader to look at the window.
+    s.write("SHOPPING.SML", list_with(*(lines[i % 3] for i in range(60000))))
+    s.start()
+    s.keys("alt+p", "f")
+    s.desktop.wait_window(PROGRESS)
+
+    def progress_controls():
+        controls = s.desktop.accessible("controls").splitlines()
+        return controls if controls[:1] == ["dialog: Printing in Process"] else None
+
+    controls = s.desktop._wait(progress_controls, 10, "the progress window never took the keyboard")
+    for control in ("progress bar: Share of the list printed", "push button: Cancel"):
+        check(control in controls, f"the progress window lacks {control!r}: {controls}")
+    check(any(c.startswith("label: ") and c != "label: " for c in controls),
+          f"the progress window's prompt has no name: {controls}")
+    equal(unnamed_controls(s, controls), [], "the progress window's controls without a name")
+    s.desktop.wait_no_window(PROGRESS, 60)
+    s.back_in_frame()
+    s.exit()
+
+
+the_print_progress_window_names_its_controls.accessible = True
 
 
 def market_boxes_take_a_renamed_market_s_name(s: Session):
@@ -993,6 +1025,7 @@ SCENARIOS = {f.__name__: f for f in (
     every_dialog_names_its_controls_and_tabs_through_its_fields,
     market_boxes_take_a_renamed_market_s_name,
     a_question_names_its_picture,
+    the_print_progress_window_names_its_controls,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,
