@@ -679,8 +679,10 @@ HOLDERS = {"filler", "panel", "layered pane", "separator"}
 def unnamed_controls(s: Session, controls=None):
     """The showing controls of the active window (or of the lines of accessible.py controls
     given) that a screen reader could not name."""
+    if controls is None:
+        controls = s.desktop.accessible("controls").splitlines()
     unnamed = []
-    for line in controls if controls is not None else s.desktop.accessible("controls").splitlines():
+    for line in controls:
         role, _, name = line.partition(": ")
         if not name.strip() and role not in HOLDERS:
             unnamed.append(role)
@@ -700,12 +702,15 @@ FRAME_CONTROLS = (
 
 def every_control_of_the_frame_has_a_name(s: Session):
     """A screen reader finds the four lists by their windows, the button bar's buttons by their
-    commands and the status bar's parts by what they are, and no control without a name."""
+    commands, the market selector and the status bar's parts by what they are, and no control
+    without a name or that takes no room."""
     s.start()
     controls = s.desktop.accessible("controls").splitlines()
     missing = [control for control in FRAME_CONTROLS if control not in controls]
     check(not missing, f"the frame lacks {missing}; it has {controls}")
-    equal(unnamed_controls(s), [], "the frame's controls without a name")
+    equal(unnamed_controls(s, controls), [], "the frame's controls without a name")
+    equal(s.desktop.accessible("roomless").splitlines(), [],
+          "the frame's controls a screen reader lists but nobody sees")
     s.exit()
 
 
