@@ -167,6 +167,7 @@ std::int16_t Database::create(bool keepCounts) {
                         std::string(header.createdVersion.raw()));
         if (!keepCounts)
             m_state.LoadIncomplete = false; // the file now says it is empty
+        ++m_state.WriteCount;
         Changes("X", 0);
     } else {
         m_reporter.HINT(m_reporter.MsgText(106) + leadingSpace(result));

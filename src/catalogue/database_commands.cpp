@@ -1,7 +1,9 @@
 #include "catalogue/database_commands.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_step.h"
 #include "catalogue/database.h"
+#include "catalogue/rebuild_step.h"
 #include "platform/busy_pointer.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
@@ -48,7 +50,10 @@ void DatabaseCommands::recoverToPriorDatabase() {
         if (m_reporter.MyMsgBox(m_reporter.MsgText(363) + shown + " ?", MsgFlags::YesNo) ==
             MsgAnswer::Yes) {
             m_state.DbLoadFile = m_state.DbFile + backup;
-            reload(m_reporter.MsgText(364) + shown, true, false);
+            CatalogueRebuildScope step(m_database, m_catalogue, m_state,
+                                       CatalogueStepName::Recover, shown);
+            if (!reload(m_reporter.MsgText(364) + shown, true, false))
+                step.discard();
             return;
         }
     }
@@ -64,7 +69,10 @@ void DatabaseCommands::singleTypeProcessing() {
         return;
     }
     m_database.Changes("P", 0);
-    reload(m_reporter.MsgText(411), false, true);
+    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::ChangeView,
+                               m_reporter.MsgText(411));
+    if (!reload(m_reporter.MsgText(411), false, true))
+        step.discard();
 }
 
 void DatabaseCommands::normalTypeItems() {
@@ -75,7 +83,10 @@ void DatabaseCommands::normalTypeItems() {
         m_reporter.HINT(m_reporter.MsgText(326));
         return;
     }
-    reload(m_reporter.MsgText(410), false, false);
+    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::ChangeView,
+                               m_reporter.MsgText(410));
+    if (!reload(m_reporter.MsgText(410), false, false))
+        step.discard();
 }
 
 int DatabaseCommands::loadOrKeep(bool singleList, bool clearLists) {
@@ -94,7 +105,7 @@ int DatabaseCommands::loadOrKeep(bool singleList, bool clearLists) {
     return result;
 }
 
-void DatabaseCommands::reload(const std::string& name, bool recovering, bool singleList) {
+bool DatabaseCommands::reload(const std::string& name, bool recovering, bool singleList) {
     m_pointer.setBusy(true);
     m_reporter.HINT(m_reporter.MsgText(385));
     const int result = loadOrKeep(singleList, true);
@@ -114,6 +125,7 @@ void DatabaseCommands::reload(const std::string& name, bool recovering, bool sin
         m_reporter.HINT(m_reporter.MsgText(605));
     }
     m_pointer.setBusy(false);
+    return result == 0;
 }
 
 void DatabaseCommands::fileMenuOpened() {
@@ -131,7 +143,10 @@ void DatabaseCommands::fileMenuOpened() {
 }
 
 void DatabaseCommands::openDatabase() {
+    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::OpenDatabase);
     const int result = loadOrKeep(false, false);
+    if (result != 0)
+        step.discard();
     m_reporter.HINT(result == 0 ? m_reporter.MsgText(377) : "DBError of " + leadingSpace(result));
     if (result != 0)
         m_reporter.HINT(m_reporter.MsgText(605));

@@ -35,8 +35,9 @@ public:
 
 private:
     // Empties the lists and loads DbLoadFile in single-list mode or not; on failure the
-    // catalogue, the mode and the pending changes are put back as they were.
-    void reload(const std::string& name, bool recovering, bool singleList);
+    // catalogue, the mode and the pending changes are put back as they were. True when it
+    // loaded.
+    bool reload(const std::string& name, bool recovering, bool singleList);
     // Loads DbLoadFile in single-list mode or not, first emptying the lists when asked. A
     // failed load puts the catalogue, its mode and the pending changes back as they were, so
     // nothing half loaded is shown or later written over the file. Returns the load's result.

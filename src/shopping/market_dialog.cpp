@@ -1,5 +1,8 @@
 #include "shopping/market_dialog.h"
 
+#include <exception>
+#include <memory>
+
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
 #include "platform/help.h"
@@ -7,6 +10,8 @@
 #include "report/reporter.h"
 #include "report/sound_events.h"
 #include "settings/settings.h"
+#include "report/undo_stack.h"
+#include "shopping/market_dialog_step.h"
 #include "shopping/shopping_list.h"
 #include "shopping/totals.h"
 
@@ -77,6 +82,44 @@ void MarketDialog::changeName() {
 }
 
 void MarketDialog::ok() {
+    UndoStack* undo = m_list.undoStack();
+    if (!undo) {
+        take();
+        return;
+    }
+    const MarketChoice before = choice();
+    ListChange change(m_list);
+    take();
+    if (change.finish(m_list) || !(choice() == before)) {
+        try {
+            undo->push(std::make_unique<MarketDialogStep>(*this, m_list, std::move(change), before));
+        } catch (const std::exception&) {
+            undo->clear();
+        }
+    }
+}
+
+MarketChoice MarketDialog::choice() const {
+    return {m_settings.CurMarket, m_catalogue.MarketNames, m_shownName,
+            m_database.pendingChanges()};
+}
+
+void MarketDialog::restore(const MarketChoice& choice, const MarketChoice& other,
+                           bool marksHold) {
+    m_settings.CurMarket = choice.market;
+    m_catalogue.MarketNames = choice.names;
+    m_shownName = choice.shownName;
+    if (choice.names != other.names) {
+        if (marksHold)
+            m_database.setPendingChanges(choice.marks);
+        else
+            recordNameChange();
+    }
+    if (marketsTaken)
+        marketsTaken();
+}
+
+void MarketDialog::take() {
     if (tempMkt != m_settings.CurMarket)
         m_list.ListSorted = false;
     m_settings.CurMarket = static_cast<std::int16_t>(tempMkt);

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <cstdint>
 #include <string>
+
+#include "catalogue/database.h"
 
 namespace grocella {
 
@@ -35,6 +38,18 @@ struct MarketDialogTexts {
     std::string nameLabel;
 };
 
+// What Ok of the market dialog takes over, as an undo puts it back.
+struct MarketChoice {
+    std::int16_t market = 0;
+    std::array<std::string, 2> names;
+    std::string shownName;
+    ChangeTracking marks;
+
+    friend bool operator==(const MarketChoice& a, const MarketChoice& b) {
+        return a.market == b.market && a.names == b.names && a.shownName == b.shownName;
+    }
+};
+
 // The market dialog GMarket: which of the two markets is current, and their names. The fields
 // are plain texts that the dialog shows and edits; nothing reaches the program's state before
 // Ok. The dialog is loaded once and only shown and hidden afterwards: each opening fills the
@@ -63,6 +78,7 @@ public:
     void changeName();
 
     // Ok: the market being edited becomes current and the list's names the markets' names.
+    // With an undo stack, what it changed is a step.
     void ok();
     // Cancel, or the dialog closed from its window menu: nothing is taken over.
     void cancel();
@@ -73,6 +89,13 @@ public:
 
     // Whether an operation asked for the focus somewhere; asking clears the request.
     MarketFocus takeFocusRequest();
+
+    // The markets as Ok leaves them, and putting them back for an undo or redo. Where the
+    // names differ from the other choice, the change marks are put back with marksHold;
+    // without it an update was written since they were taken, and the names are marked again.
+    MarketChoice choice() const;
+    void restore(const MarketChoice& choice, const MarketChoice& other, bool marksHold);
+    const Database& database() const { return m_database; }
 
     // Called by Ok after the market names and the current market were taken over, for the
     // market selector to show them.
@@ -85,6 +108,7 @@ public:
     int tempMkt = 0; // the market being edited, 0 or 1
 
 private:
+    void take();
     // A market renamed must reach the catalogue's file too: its load at the next start
     // brings the names it holds.
     void recordNameChange();

@@ -1020,6 +1020,60 @@ def compare_markets_by_keyboard(s: Session):
           "prices in use, as the question turned them")
 
 
+def an_undone_market_dialog_leaves_names_and_market_as_they_were(s: Session):
+    """In Select Market rename the second market and take it, then Ctrl+Z: at exit the
+    catalogue file holds the first names and the settings the first market; Ctrl+Shift+Z
+    makes the rename again, and an exit after it writes it."""
+    s.start()
+    s.keys("alt+p", "m")
+    s.dialog(r"^Select Market")
+    s.keys("alt+m", "Down", "alt+s", "alt+e", "ctrl+a")
+    s.type("Big Market")
+    s.keys("alt+n", "alt+o")
+    s.desktop.wait_no_window(r"^Select Market")
+    s.back_in_frame()
+    s.keys("ctrl+z")
+    s.exit()
+    starter = catalogue_records(STARTER.read_bytes(), "N")
+    equal(catalogue_records(s.file("dbase"), "N"), starter, "the market names after the undo")
+    control = settings(s)["control"]
+    equal((control["marketnum"], control["mktname2"]), ("0", "Zed's Market"),
+          "the settings after the undo")
+
+    s.start()
+    s.keys("alt+p", "m")
+    s.dialog(r"^Select Market")
+    s.keys("alt+m", "Down", "alt+s", "alt+e", "ctrl+a")
+    s.type("Big Market")
+    s.keys("alt+n", "alt+o")
+    s.desktop.wait_no_window(r"^Select Market")
+    s.back_in_frame()
+    s.keys("ctrl+z", "ctrl+shift+z")
+    s.exit()
+    names = [record[0] for record in catalogue_records(s.file("dbase"), "N")]
+    check(any(name.endswith("Big Market") for name in names), f"the names after the redo: {names}")
+    control = settings(s)["control"]
+    equal((control["marketnum"], control["mktname2"]), ("1", "Big Market"),
+          "the settings after the redo")
+
+
+def an_undone_import_is_written_back_at_exit(s: Session):
+    """File -> Import Database of a one-item export, then Ctrl+Z: the exit's update writes the
+    catalogue as it was before the import, and the backup the import made holds it too."""
+    s.write("expimp", b"T Frozen                        FROZ 020 021\r\n"
+                      b"I Peas                          FROZ 020 021 001.00 001.10\r\n")
+    s.start()
+    s.keys("alt+f", "i")
+    s.answer("Return")                      # replace all types, items and units: Yes
+    s.back_in_frame()
+    s.keys("ctrl+z")
+    s.exit()
+    starter = STARTER.read_bytes()
+    equal([i[0] for i in catalogue_records(s.file("dbase"), "I")],
+          [i[0] for i in catalogue_records(starter, "I")], "the items after the undone import")
+    equal(s.file("dbaseM1"), starter, "the backup the import made")
+
+
 SCENARIOS = {f.__name__: f for f in (
     an_exit_that_cannot_write_names_what_is_lost,
     an_emptied_list_of_its_own_file_is_left_alone_at_exit,
@@ -1050,6 +1104,8 @@ SCENARIOS = {f.__name__: f for f in (
     undo_and_redo_by_keyboard,
     an_undone_item_move_leaves_the_catalogue_file_as_it_was,
     compare_markets_by_keyboard,
+    an_undone_market_dialog_leaves_names_and_market_as_they_were,
+    an_undone_import_is_written_back_at_exit,
 )}
 
 

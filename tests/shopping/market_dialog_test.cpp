@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/help.h"
+#include "report/undo_stack.h"
 #include "shopping/market_dialog.h"
 #include "shopping_fixture.h"
 
@@ -163,6 +164,68 @@ TEST_F(MarketDialogTest, OkClearsTheSortOrderAndRecomputesWhenTheShownNameChange
         EXPECT_EQ(list.ListSorted, c.sorted) << c.what;
         EXPECT_EQ(list.TotalMkt1 != 1, c.recomputed) << c.what;
     }
+}
+
+struct MarketDialogUndoTest : MarketDialogTest {
+    MarketDialogUndoTest() { list.setUndoStack(&undo); }
+    ~MarketDialogUndoTest() override { list.setUndoStack(nullptr); }
+
+    // What Ok changes and an undo must give back.
+    struct Seen {
+        int market;
+        std::array<std::string, 2> names;
+        std::string shown;
+        bool sorted;
+        Amount total2;
+        bool dbChanged;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    Seen seen() const {
+        return {settings.CurMarket, catalogue.MarketNames, shownName, list.ListSorted,
+                list.TotalMkt2,     dbChanged()};
+    }
+
+    UndoStack undo;
+};
+
+TEST_F(MarketDialogUndoTest, OkIsOneStepThatUndoTakesBackAndRedoMakesAgain) {
+    settings.PricingOn = true;
+    const Seen before = seen();
+    rename(1, "Big Market");
+    dialog.ok();
+    const Seen after = seen();
+    ASSERT_EQ(undo.size(), 1u);
+    EXPECT_EQ(undo.nextUndo()->name(), 276);
+    EXPECT_EQ(undo.nextUndo()->detail(), "Big Market");
+    EXPECT_FALSE(undo.nextUndo()->written());
+
+    marketsTaken = 0;
+    undo.undo();
+    EXPECT_EQ(seen(), before);
+    EXPECT_EQ(list.totalText(), "");
+    EXPECT_EQ(marketsTaken, 1); // the selector shows the names again
+    undo.redo();
+    EXPECT_EQ(seen(), after);
+    EXPECT_EQ(list.totalText(), "$10.69");
+}
+
+TEST_F(MarketDialogUndoTest, OkThatChangesNothingIsNoStep) {
+    dialog.open();
+    dialog.ok();
+    EXPECT_FALSE(undo.canUndo());
+}
+
+TEST_F(MarketDialogUndoTest, ARenameWrittenByAnUpdateIsWrittenBackByTheNextOne) {
+    rename(0, "Acme");
+    dialog.ok();
+    database.Changes("P", 0);
+    EXPECT_TRUE(undo.nextUndo()->written());
+    undo.undo();
+    EXPECT_TRUE(dbChanged());
+    database.Changes("P", 0);
+    Catalogue next;
+    ASSERT_EQ(loadInto(next), 0);
+    EXPECT_EQ(next.MarketNames, (std::array<std::string, 2>{"Fresh Foods", "Corner Market"}));
 }
 
 TEST_F(MarketDialogTest, CancelTakesNothingOverAndTheNextOpeningStartsAfresh) {
