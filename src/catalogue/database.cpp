@@ -31,6 +31,13 @@ void Database::notifyReset() {
         m_observer->catalogueReset();
 }
 
+bool Database::holdsCatalogue(const std::string& path) const {
+    std::string bytes;
+    if (m_files.readAll(path, bytes) != 0 || bytes.size() < 2 * kDbRecordLength)
+        return false;
+    return decodeHeader(std::string_view(bytes).substr(0, kDbRecordLength)).items >= 1;
+}
+
 std::int16_t Database::DbCtl(std::int16_t request) {
     switch (request) {
     case DB_LOAD: {

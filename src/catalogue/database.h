@@ -100,6 +100,9 @@ public:
 
     // Notifies the windows that the catalogue was rebuilt.
     void notifyReset();
+    // Whether the file at path has a header that counts entries and records beyond it, as a
+    // backup that a recover could load.
+    bool holdsCatalogue(const std::string& path) const;
 
     // The change marks the next update writes, and the writes of the file in this run: an undo
     // puts marks back only while the file was not written since they were taken.

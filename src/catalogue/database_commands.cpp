@@ -45,19 +45,31 @@ void DatabaseCommands::updateDatabase() {
 void DatabaseCommands::recoverToPriorDatabase() {
     if (showsDescription(453))
         return;
+    if (!offerBackups(false))
+        m_reporter.HINT(m_reporter.MsgText(381));
+}
+
+void DatabaseCommands::offerBackupsAfterFailedLoad() {
+    offerBackups(true);
+}
+
+bool DatabaseCommands::offerBackups(bool onlyFilled) {
     for (const char* backup : {"M1", "M2"}) {
+        const std::string file = m_state.DbFile + backup;
+        if (onlyFilled && !m_database.holdsCatalogue(file))
+            continue;
         const std::string shown = std::string("DBASE") + backup;
         if (m_reporter.MyMsgBox(m_reporter.MsgText(363) + shown + " ?", MsgFlags::YesNo) ==
             MsgAnswer::Yes) {
-            m_state.DbLoadFile = m_state.DbFile + backup;
+            m_state.DbLoadFile = file;
             CatalogueRebuildScope step(m_database, m_catalogue, m_state,
                                        CatalogueStepName::Recover, shown);
             if (!reload(m_reporter.MsgText(364) + shown, true, false))
                 step.discard();
-            return;
+            return true;
         }
     }
-    m_reporter.HINT(m_reporter.MsgText(381));
+    return false;
 }
 
 void DatabaseCommands::singleTypeProcessing() {

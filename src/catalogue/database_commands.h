@@ -27,6 +27,9 @@ public:
     void normalTypeItems();
     // The File menu opens: fifty or more change notices are written.
     void fileMenuOpened();
+    // The catalogue's file could not be loaded or says it is empty: each backup that holds a
+    // catalogue is offered, as Recover to Prior Database would load it.
+    void offerBackupsAfterFailedLoad();
 
     // Development menu, DevProc(0), (3), (4).
     void openDatabase();
@@ -34,6 +37,9 @@ public:
     void newVersionOfDatabase();
 
 private:
+    // Asks for each backup in turn whether to load it, with onlyFilled only for those that
+    // hold a catalogue; true when the user chose one.
+    bool offerBackups(bool onlyFilled);
     // Empties the lists and loads DbLoadFile in single-list mode or not; on failure the
     // catalogue, the mode and the pending changes are put back as they were. True when it
     // loaded.

@@ -57,8 +57,8 @@ class Session:
         self.program = None
         self.mounted = False
 
-    def start(self, *switches):
-        self.program = Program(self.desktop, self.executable, self.data, *switches)
+    def start(self, *switches, frame=True):
+        self.program = Program(self.desktop, self.executable, self.data, *switches, frame=frame)
         return self.program
 
     def exit(self):
@@ -107,6 +107,15 @@ class Session:
         """Answers the message box that shows next with key."""
         self.dialog(title)
         self.keys(key)
+        self.desktop.wait_no_window(title)
+
+    def answer_in_turn(self, *keys, title=BOX):
+        """Answers boxes of the same title that show one after another, a key each."""
+        shown = None
+        for key in keys:
+            shown = self.desktop.wait_other_window(title, shown)
+            self.desktop.wait_active(title)
+            self.keys(key)
         self.desktop.wait_no_window(title)
 
     def back_in_frame(self):
@@ -1074,6 +1083,23 @@ def an_undone_import_is_written_back_at_exit(s: Session):
     equal(s.file("dbaseM1"), starter, "the backup the import made")
 
 
+def a_start_on_an_emptied_catalogue_offers_its_backup(s: Session):
+    """A save cut short left the catalogue file saying it is empty and its backup whole: the
+    start says so, offers the backup, and Enter on both brings the catalogue back, which the
+    exit writes."""
+    starter = STARTER.read_bytes()
+    s.write("dbaseM1", starter)
+    s.write("dbase", starter[:33] + b"\0\0" + starter[35:])  # the header's count of entries: 0
+    s.start(frame=False)
+    # The catalogue database is empty: Ok; replace it with the backup DBASEM1: Yes.
+    s.answer_in_turn("Return", "Return")
+    s.desktop.wait_window(r"^Grocella ")
+    s.back_in_frame()
+    s.exit()
+    equal([i[0] for i in catalogue_records(s.file("dbase"), "I")],
+          [i[0] for i in catalogue_records(starter, "I")], "the items after the recover")
+
+
 SCENARIOS = {f.__name__: f for f in (
     an_exit_that_cannot_write_names_what_is_lost,
     an_emptied_list_of_its_own_file_is_left_alone_at_exit,
@@ -1106,6 +1132,7 @@ SCENARIOS = {f.__name__: f for f in (
     compare_markets_by_keyboard,
     an_undone_market_dialog_leaves_names_and_market_as_they_were,
     an_undone_import_is_written_back_at_exit,
+    a_start_on_an_emptied_catalogue_offers_its_backup,
 )}
 
 
