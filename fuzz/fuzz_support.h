@@ -46,6 +46,7 @@ public:
     }
     int checkSave(const std::string&) override { return 0; }
     bool exists(const std::string& path) override { return files.contains(path); }
+    int makeFolders(const std::string&) override { return 0; }
     int fileSize(const std::string& path, std::uint64_t& size) override {
         const auto found = files.find(path);
         if (found == files.end())

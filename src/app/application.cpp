@@ -227,8 +227,7 @@ void Application::takeCommandLine(const std::string& commandLine, const std::str
     HelpPath = checkedFolder(options.helpFolder, AppPath);
     if (DataPath == defaultData) {
         // The per-user data folder is made on first use.
-        std::error_code ignored;
-        std::filesystem::create_directories(DataPath, ignored);
+        services.files.makeFolders(DataPath);
     }
 
     flags.TraceLevel1 = options.trace;
@@ -304,14 +303,20 @@ bool Application::placeStarterCatalogue() {
 }
 
 void Application::reportLoadResult(int result) {
-    // A file that ends inside a record has been reported by the load with what it read.
-    if (result == 0 || result == DbResult::Damaged)
+    if (result == 0)
         return;
-    const std::string text = result == DbResult::Empty ? reporter.MsgText(308)
-                             : result == DbResult::SourceMissing
-                                 ? reporter.MsgText(309)
-                                 : reporter.MsgText(307) + leadingSpace(result);
-    reporter.MyMsgOut(text, MsgFlags::Exclamation);
+    // A file that ends inside a record has been reported by the load with what it read.
+    if (result != DbResult::Damaged) {
+        const std::string text = result == DbResult::Empty ? reporter.MsgText(308)
+                                 : result == DbResult::SourceMissing
+                                     ? reporter.MsgText(309)
+                                     : reporter.MsgText(307) + leadingSpace(result);
+        reporter.MyMsgOut(text, MsgFlags::Exclamation);
+    }
+    // A save cut short by a power loss may leave the file empty or damaged while its backup
+    // still holds the catalogue.
+    if (result != FileErr::NotFound && result != DbResult::SourceMissing && !prompts.unattended())
+        databaseCommands.offerBackupsAfterFailedLoad();
 }
 
 bool Application::endDespiteFailedSave(const ExitSaveFailure& failure) {

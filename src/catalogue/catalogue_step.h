@@ -25,6 +25,10 @@ inline constexpr int AddType = 143;
 inline constexpr int ChangeType = 164;
 inline constexpr int DeleteType = 658;
 inline constexpr int SortType = 247;
+inline constexpr int ChangeView = 696; // the types' view or one list of all items
+inline constexpr int Import = 698;
+inline constexpr int Recover = 699;
+inline constexpr int OpenDatabase = 705;
 } // namespace CatalogueStepName
 
 // One change of the single list's entries, with what it replaced.

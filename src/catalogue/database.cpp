@@ -31,6 +31,13 @@ void Database::notifyReset() {
         m_observer->catalogueReset();
 }
 
+bool Database::holdsCatalogue(const std::string& path) const {
+    std::string bytes;
+    if (m_files.readAll(path, bytes) != 0 || bytes.size() < 2 * kDbRecordLength)
+        return false;
+    return decodeHeader(std::string_view(bytes).substr(0, kDbRecordLength)).items >= 1;
+}
+
 std::int16_t Database::DbCtl(std::int16_t request) {
     switch (request) {
     case DB_LOAD: {
@@ -167,6 +174,7 @@ std::int16_t Database::create(bool keepCounts) {
                         std::string(header.createdVersion.raw()));
         if (!keepCounts)
             m_state.LoadIncomplete = false; // the file now says it is empty
+        ++m_state.WriteCount;
         Changes("X", 0);
     } else {
         m_reporter.HINT(m_reporter.MsgText(106) + leadingSpace(result));

@@ -76,7 +76,7 @@ struct DbState {
     // memory is not what the file holds, so it is never written over the file.
     bool LoadIncomplete = false;
     std::int16_t LastWriteResult = 0; // of the last Changes("P") that had changes to write
-    std::uint32_t WriteCount = 0;     // the updates written in this run
+    std::uint32_t WriteCount = 0;     // the writes of the database file in this run
     std::string version = "1.36";
     int ItemsWide = 3000; // the items window's widest width, in twips
 };
@@ -91,6 +91,7 @@ public:
     void setObserver(CatalogueObserver* observer) { m_observer = observer; }
     // The steps a rebuild of the catalogue (a load, an import, a recover) forgets.
     void setUndoStack(UndoStack* undo) { m_undo = undo; }
+    UndoStack* undoStack() const { return m_undo; }
 
     std::int16_t DbCtl(std::int16_t request);
     // "I", "T", "U" record a change at index; "P" writes pending changes; "X" discards the
@@ -99,9 +100,12 @@ public:
 
     // Notifies the windows that the catalogue was rebuilt.
     void notifyReset();
+    // Whether the file at path has a header that counts entries and records beyond it, as a
+    // backup that a recover could load.
+    bool holdsCatalogue(const std::string& path) const;
 
-    // The change marks the next update writes, and the updates written in this run: an undo
-    // puts marks back only while no update was written since they were taken.
+    // The change marks the next update writes, and the writes of the file in this run: an undo
+    // puts marks back only while the file was not written since they were taken.
     const ChangeTracking& pendingChanges() const { return m_state.tracking; }
     void setPendingChanges(const ChangeTracking& tracking) { m_state.tracking = tracking; }
     std::uint32_t writeCount() const { return m_state.WriteCount; }

@@ -1,7 +1,9 @@
 #include "catalogue/database_commands.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_step.h"
 #include "catalogue/database.h"
+#include "catalogue/rebuild_step.h"
 #include "platform/busy_pointer.h"
 #include "platform/number_format.h"
 #include "platform/prompts.h"
@@ -43,16 +45,31 @@ void DatabaseCommands::updateDatabase() {
 void DatabaseCommands::recoverToPriorDatabase() {
     if (showsDescription(453))
         return;
+    if (!offerBackups(false))
+        m_reporter.HINT(m_reporter.MsgText(381));
+}
+
+void DatabaseCommands::offerBackupsAfterFailedLoad() {
+    offerBackups(true);
+}
+
+bool DatabaseCommands::offerBackups(bool onlyFilled) {
     for (const char* backup : {"M1", "M2"}) {
+        const std::string file = m_state.DbFile + backup;
+        if (onlyFilled && !m_database.holdsCatalogue(file))
+            continue;
         const std::string shown = std::string("DBASE") + backup;
         if (m_reporter.MyMsgBox(m_reporter.MsgText(363) + shown + " ?", MsgFlags::YesNo) ==
             MsgAnswer::Yes) {
-            m_state.DbLoadFile = m_state.DbFile + backup;
-            reload(m_reporter.MsgText(364) + shown, true, false);
-            return;
+            m_state.DbLoadFile = file;
+            CatalogueRebuildScope step(m_database, m_catalogue, m_state,
+                                       CatalogueStepName::Recover, shown);
+            if (!reload(m_reporter.MsgText(364) + shown, true, false))
+                step.discard();
+            return true;
         }
     }
-    m_reporter.HINT(m_reporter.MsgText(381));
+    return false;
 }
 
 void DatabaseCommands::singleTypeProcessing() {
@@ -64,7 +81,10 @@ void DatabaseCommands::singleTypeProcessing() {
         return;
     }
     m_database.Changes("P", 0);
-    reload(m_reporter.MsgText(411), false, true);
+    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::ChangeView,
+                               m_reporter.MsgText(411));
+    if (!reload(m_reporter.MsgText(411), false, true))
+        step.discard();
 }
 
 void DatabaseCommands::normalTypeItems() {
@@ -75,7 +95,10 @@ void DatabaseCommands::normalTypeItems() {
         m_reporter.HINT(m_reporter.MsgText(326));
         return;
     }
-    reload(m_reporter.MsgText(410), false, false);
+    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::ChangeView,
+                               m_reporter.MsgText(410));
+    if (!reload(m_reporter.MsgText(410), false, false))
+        step.discard();
 }
 
 int DatabaseCommands::loadOrKeep(bool singleList, bool clearLists) {
@@ -94,7 +117,7 @@ int DatabaseCommands::loadOrKeep(bool singleList, bool clearLists) {
     return result;
 }
 
-void DatabaseCommands::reload(const std::string& name, bool recovering, bool singleList) {
+bool DatabaseCommands::reload(const std::string& name, bool recovering, bool singleList) {
     m_pointer.setBusy(true);
     m_reporter.HINT(m_reporter.MsgText(385));
     const int result = loadOrKeep(singleList, true);
@@ -114,6 +137,7 @@ void DatabaseCommands::reload(const std::string& name, bool recovering, bool sin
         m_reporter.HINT(m_reporter.MsgText(605));
     }
     m_pointer.setBusy(false);
+    return result == 0;
 }
 
 void DatabaseCommands::fileMenuOpened() {
@@ -131,7 +155,10 @@ void DatabaseCommands::fileMenuOpened() {
 }
 
 void DatabaseCommands::openDatabase() {
+    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::OpenDatabase);
     const int result = loadOrKeep(false, false);
+    if (result != 0)
+        step.discard();
     m_reporter.HINT(result == 0 ? m_reporter.MsgText(377) : "DBError of " + leadingSpace(result));
     if (result != 0)
         m_reporter.HINT(m_reporter.MsgText(605));

@@ -27,6 +27,9 @@ public:
     void normalTypeItems();
     // The File menu opens: fifty or more change notices are written.
     void fileMenuOpened();
+    // The catalogue's file could not be loaded or says it is empty: each backup that holds a
+    // catalogue is offered, as Recover to Prior Database would load it.
+    void offerBackupsAfterFailedLoad();
 
     // Development menu, DevProc(0), (3), (4).
     void openDatabase();
@@ -34,9 +37,13 @@ public:
     void newVersionOfDatabase();
 
 private:
+    // Asks for each backup in turn whether to load it, with onlyFilled only for those that
+    // hold a catalogue; true when the user chose one.
+    bool offerBackups(bool onlyFilled);
     // Empties the lists and loads DbLoadFile in single-list mode or not; on failure the
-    // catalogue, the mode and the pending changes are put back as they were.
-    void reload(const std::string& name, bool recovering, bool singleList);
+    // catalogue, the mode and the pending changes are put back as they were. True when it
+    // loaded.
+    bool reload(const std::string& name, bool recovering, bool singleList);
     // Loads DbLoadFile in single-list mode or not, first emptying the lists when asked. A
     // failed load puts the catalogue, its mode and the pending changes back as they were, so
     // nothing half loaded is shown or later written over the file. Returns the load's result.

@@ -6,7 +6,9 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/database.h"
+#include "catalogue/catalogue_step.h"
 #include "catalogue/maintenance.h"
+#include "catalogue/rebuild_step.h"
 #include "catalogue/validate.h"
 #include "platform/busy_pointer.h"
 #include "platform/file_system.h"
@@ -127,6 +129,7 @@ void CatalogueExchange::importCatalogue() {
         m_reporter.HINT(m_reporter.MsgText(179) + leadingSpace(error));
         return;
     }
+    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::Import);
     m_catalogue.SingleListMode = false;
 
     ImportRun run;

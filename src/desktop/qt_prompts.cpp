@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QString>
 
-#include "desktop/qt_text.h"
 #include "desktop/input_dialog.h"
+#include "desktop/qt_text.h"
 
 namespace grocella {
 
@@ -92,6 +93,9 @@ int QtPrompts::messageBox(const std::string& text, int flags, const std::string&
                           m_parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
+    // A screen reader names the picture by the box it heads, as it does the About box's.
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(box.windowTitle());
     const QList<QMessageBox::StandardButton> buttons = buttonsOf(flags);
     for (const QMessageBox::StandardButton button : buttons)
         box.addButton(button);

@@ -231,6 +231,25 @@ bool PosixFileSystem::exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+int PosixFileSystem::makeFolders(const std::string& path) {
+    // Made from the top down; the folder holding each new one is synced after it is made.
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string folder = path.substr(0, end);
+        if (!folder.empty() && folder.back() != '/') {
+            if (::mkdir(folder.c_str(), 0777) == 0) {
+                syncFolder(folderOf(folder));
+            } else if (errno != EEXIST) {
+                return fileErrorFromErrno(errno);
+            } else if (struct stat info{};
+                       ::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+                return FileErr::PathFileAccess;
+            }
+        }
+        if (end == std::string::npos)
+            return 0;
+    }
+}
+
 int PosixFileSystem::fileSize(const std::string& path, std::uint64_t& size) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)

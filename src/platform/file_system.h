@@ -44,6 +44,10 @@ public:
     // is left; for a file that is put together first and saved at the end.
     virtual int checkSave(const std::string& path) = 0;
     virtual bool exists(const std::string& path) = 0;
+    // Makes the folder at path with every missing folder above it; on disk when it returns,
+    // each new folder synced into the one that holds it, so that the files later saved there
+    // are not lost with it. An existing folder is left as it is.
+    virtual int makeFolders(const std::string& path) = 0;
     // The size of a file in bytes.
     virtual int fileSize(const std::string& path, std::uint64_t& size) = 0;
     // Renames a file, replacing any file of the new name; on disk when it returns.
@@ -75,6 +79,7 @@ public:
     int saveAll(const std::string& path, std::string_view bytes) override;
     int checkSave(const std::string& path) override;
     bool exists(const std::string& path) override;
+    int makeFolders(const std::string& path) override;
     int fileSize(const std::string& path, std::uint64_t& size) override;
     int rename(const std::string& from, const std::string& to) override;
     int linkOrCopy(const std::string& path, const std::string& newPath) override;

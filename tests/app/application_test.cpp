@@ -203,6 +203,61 @@ TEST_F(ApplicationTest, TheDefaultListIsFetchedAtStartAndSavedAtExit) {
     EXPECT_EQ(saved.substr(51), "\r\n" + entry + "\r\n" + foreign + "\r\n");
 }
 
+// A save cut short by a power loss may leave the catalogue's file empty or damaged and its
+// backup whole: the start offers the backup, and a Yes brings the catalogue back for the exit's
+// update to write.
+TEST_F(ApplicationTest, AStartOnAnEmptyOrDamagedCatalogueOffersTheBackupThatHoldsOne) {
+    struct Case {
+        const char* what;
+        std::string dbase;
+        bool emptyM1; // M1 holds nothing: M2 is offered
+    };
+    const Case cases[] = {
+        {"marked empty", join({header("A", "B", 0, 0, 0)}), false},
+        {"damaged", join({header("A", "B", 1, 1, 1), Rec().text(0, "Q")}), false},
+        {"damaged, first backup empty", join({header("A", "B", 1, 1, 1), Rec().text(0, "Q")}),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        CoreFixture::writeFile(folder.path() + "dbase", c.dbase);
+        CoreFixture::writeFile(folder.path() + (c.emptyM1 ? "dbaseM2" : "dbaseM1"),
+                               sampleDatabase());
+        if (c.emptyM1)
+            CoreFixture::writeFile(folder.path() + "dbaseM1", "");
+        Application fresh{Services{edges.prompts, edges.sound, edges.files, edges.clock, measure,
+                                   pointer, dialogs}};
+        edges.prompts.boxes.clear();
+        edges.prompts.answers = {MsgAnswer::Ok, MsgAnswer::Yes};
+        fresh.start(programFolder.path(), "-U[" + folder.path() + "]", "");
+        ASSERT_EQ(edges.prompts.boxes.size(), 2u);
+        EXPECT_EQ(edges.prompts.boxes[1].text, fresh.reporter.MsgText(363) +
+                                                   (c.emptyM1 ? "DBASEM2 ?" : "DBASEM1 ?"));
+        EXPECT_EQ(fresh.catalogue.LastItem, 10);
+
+        EXPECT_TRUE(fresh.exit());
+        Catalogue reloaded;
+        reloaded.allocate(300, 100, 50);
+        DbState state;
+        state.DbFile = state.DbLoadFile = folder.path() + "dbase";
+        Database reader{reloaded, state, fresh.reporter, fresh.sounds, edges.files, edges.clock,
+                        measure, pointer};
+        EXPECT_EQ(reader.DbCtl(DB_LOAD), 0);
+        EXPECT_EQ(reloaded.LastItem, 10);
+    }
+}
+
+// Without a backup that holds a catalogue, and when nobody can be asked, nothing is offered.
+TEST_F(ApplicationTest, NoBackupIsOfferedWhenNoneHoldsACatalogue) {
+    CoreFixture::writeFile(dataFolder() + "dbase", join({header("A", "B", 0, 0, 0)}));
+    CoreFixture::writeFile(dataFolder() + "dbaseM1", join({header("A", "B", 0, 0, 0)}));
+    CoreFixture::writeFile(dataFolder() + "dbaseM2", "");
+    app.start(programFolder.path(), "-U[" + dataFolder() + "]", "");
+    ASSERT_EQ(edges.prompts.boxes.size(), 1u);
+    EXPECT_EQ(edges.prompts.boxes[0].text, app.reporter.MsgText(308));
+}
+
 TEST_F(ApplicationTest, ARecoverFromAnEmptyOrMissingBackupThenExitLeavesTheCatalogueFile) {
     const std::string database = sampleDatabase();
     CoreFixture::writeFile(dataFolder() + "dbase", database);

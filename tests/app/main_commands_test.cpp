@@ -322,7 +322,7 @@ TEST_F(MainCommandsTest, SelectMarketShowsTheDialogAndItsOkShowsTheMarketInTheSe
     };
     commands.run(C::PrintSelectMarket);
     EXPECT_EQ(view.notices, (std::vector<std::string>{"market dialog", "market 1"}));
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.refreshes, 2); // the menus follow the names taken and the new undo step
     EXPECT_EQ(app.settings.CurMarket, 1);
     EXPECT_EQ(commands.MktName, "Big Market");
     EXPECT_EQ(lastHint(), text(267) + "Big Market");

@@ -79,16 +79,17 @@ CatalogueSnapshot withoutMark(CatalogueSnapshot s) {
 // Sample list: 0 ***DAIRY*** 1 Milk 2 Butter 3 Eggs 4 ***PRODUCE*** 5 Apples 6 Bananas
 // 7 ***BAKERY*** 8 Bread 9 Bagels 10 end.
 
-TEST_F(CatalogueStepTest, RandomItemAndTypeCommandsWithUndosAndRedosFollowAPlainHistory) {
+TEST_F(CatalogueStepTest, RandomItemTypeAndRecoverCommandsWithUndosAndRedosFollowAPlainHistory) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         loadSample();
+        writeFile(dbPath() + "M1", sampleDatabase()); // the backup a recover reloads
         std::mt19937 random(seed);
         auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         std::vector<CatalogueSnapshot> history{snapshot()};
         std::size_t at = 0;
         for (int round = 0; round < 120; ++round) {
-            const int command = below(8);
+            const int command = below(9);
             if (command >= 6) {
                 const bool back = command == 6;
                 if (back ? at == 0 : at + 1 == history.size())
@@ -108,7 +109,10 @@ TEST_F(CatalogueStepTest, RandomItemAndTypeCommandsWithUndosAndRedosFollowAPlain
             const int line =
                 items.at(static_cast<std::size_t>(below(static_cast<int>(items.size()))));
             const UndoStep* last = undo.nextUndo();
-            if (command == 0) {
+            if (command == 8) {
+                prompts.answers = {MsgAnswer::Yes};
+                commands.recoverToPriorDatabase();
+            } else if (command == 0) {
                 prompts.answers = {MsgAnswer::Yes};
                 formItem(line, REQ_DELETE);
             } else if (command == 4) {

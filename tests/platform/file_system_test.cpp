@@ -157,6 +157,23 @@ TEST(FileSystemTest, ReadsAndErrorsHaveTheProgramsNumbers) {
     EXPECT_EQ(fileErrorText(FileErr::DiskFull), "Disk full");
 }
 
+TEST(FileSystemTest, MakingFoldersMakesTheMissingOnesAndLeavesTheRest) {
+    TempFolder folder;
+    PosixFileSystem files;
+    files.saveAll(folder.path() + "kept", "kept");
+    files.saveAll(folder.path() + "a-file", "x");
+    EXPECT_EQ(files.makeFolders(folder.path() + "share/grocella/"), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "share/grocella"));
+    // Made again, and beside what is there: nothing changes.
+    EXPECT_EQ(files.makeFolders(folder.path() + "share/grocella"), 0);
+    EXPECT_EQ(files.makeFolders(folder.path() + "share/lists"), 0);
+    EXPECT_EQ(filesIn(folder.path() + "share"), 2);
+    EXPECT_EQ(CoreFixture::readFile(folder.path() + "kept"), "kept");
+    // A file where a folder belongs is not replaced.
+    EXPECT_EQ(files.makeFolders(folder.path() + "a-file/inner/"), FileErr::PathFileAccess);
+    EXPECT_EQ(CoreFixture::readFile(folder.path() + "a-file"), "x");
+}
+
 TEST(FileSystemTest, ALockIsRefusedToOthersUntilItsHolderLetsGo) {
     TempFolder folder;
     const std::string path = folder.path() + ".grocella.lock";

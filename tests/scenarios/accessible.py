@@ -7,6 +7,8 @@ accessibility service (AT-SPI). Run with Debian's own python3, which has pyatspi
     accessible.py texts                    prints the labels of the active window, a line each
     accessible.py controls                 prints the role and name of every showing control of
                                            the active window, a line each, in the tree's order
+    accessible.py roomless                 prints the role and name of every showing control of
+                                           the active window that takes no room on the screen
     accessible.py announcements SECONDS    prints "listening", then for SECONDS each control's
                                            new description as it is announced: "name: text"
 """
@@ -99,6 +101,16 @@ def controls():
         print(f"{node.getRoleName()}: {node.name}")
 
 
+def roomless():
+    for node in objects(active_window(), lambda n, s: s.contains(pyatspi.STATE_SHOWING)):
+        try:
+            extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            continue
+        if extents.width <= 0 or extents.height <= 0:
+            print(f"{node.getRoleName()}: {node.name}")
+
+
 def announcements(seconds):
     from gi.repository import GLib
 
@@ -114,7 +126,7 @@ def announcements(seconds):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "press":
         press(sys.argv[2])
-    elif len(sys.argv) == 2 and sys.argv[1] in ("focused", "texts", "controls"):
+    elif len(sys.argv) == 2 and sys.argv[1] in ("focused", "texts", "controls", "roomless"):
         globals()[sys.argv[1]]()
     elif len(sys.argv) == 3 and sys.argv[1] == "announcements":
         announcements(float(sys.argv[2]))

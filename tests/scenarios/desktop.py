@@ -105,6 +105,12 @@ class Desktop:
                    f"no window titled /{title}/ showed")
         return self.windows(title)[0]
 
+    def wait_other_window(self, title, shown, seconds=15):
+        """Waits for a window titled title other than the window shown, and returns it."""
+        others = lambda: [window for window in self.windows(title) if window != shown]
+        self._wait(others, seconds, f"no other window titled /{title}/ showed")
+        return others()[0]
+
     def wait_no_window(self, title, seconds=10):
         self._wait(lambda: not self.windows(title), seconds,
                    f"the window titled /{title}/ did not close")
@@ -168,7 +174,10 @@ class Desktop:
 class Program:
     """One run of the program on a data folder, with the daily log on."""
 
-    def __init__(self, desktop: Desktop, executable: Path, folder: Path, *switches):
+    def __init__(self, desktop: Desktop, executable: Path, folder: Path, *switches,
+                 frame=True):
+        """With frame, waits until the main window is up with the keyboard in it; without, the
+        start's own questions come first."""
         self.desktop = desktop
         self.folder = folder
         runtime = folder.parent / "runtime"
@@ -179,8 +188,9 @@ class Program:
         self.output = open(folder.parent / "program-output.txt", "ab")
         self.process = subprocess.Popen([str(executable), f"-U[{folder}]", "LOG", *switches],
                                         env=env, stdout=self.output, stderr=self.output)
-        self.frame = desktop.wait_window(r"^Grocella ")
-        desktop.wait_active(r"^Grocella ")
+        if frame:
+            self.frame = desktop.wait_window(r"^Grocella ")
+            desktop.wait_active(r"^Grocella ")
 
     def exit(self, seconds=20):
         """F3, and the program must end."""

@@ -57,8 +57,8 @@ class Session:
         self.program = None
         self.mounted = False
 
-    def start(self, *switches):
-        self.program = Program(self.desktop, self.executable, self.data, *switches)
+    def start(self, *switches, frame=True):
+        self.program = Program(self.desktop, self.executable, self.data, *switches, frame=frame)
         return self.program
 
     def exit(self):
@@ -107,6 +107,15 @@ class Session:
         """Answers the message box that shows next with key."""
         self.dialog(title)
         self.keys(key)
+        self.desktop.wait_no_window(title)
+
+    def answer_in_turn(self, *keys, title=BOX):
+        """Answers boxes of the same title that show one after another, a key each."""
+        shown = None
+        for key in keys:
+            shown = self.desktop.wait_other_window(title, shown)
+            self.desktop.wait_active(title)
+            self.keys(key)
         self.desktop.wait_no_window(title)
 
     def back_in_frame(self):
@@ -676,10 +685,13 @@ def dialogs_open_over_the_frame_and_keep_their_place(s: Session):
 HOLDERS = {"filler", "panel", "layered pane", "separator"}
 
 
-def unnamed_controls(s: Session):
-    """The showing controls of the active window that a screen reader could not name."""
+def unnamed_controls(s: Session, controls=None):
+    """The showing controls of the active window (or of the lines of accessible.py controls
+    given) that a screen reader could not name."""
+    if controls is None:
+        controls = s.desktop.accessible("controls").splitlines()
     unnamed = []
-    for line in s.desktop.accessible("controls").splitlines():
+    for line in controls:
         role, _, name = line.partition(": ")
         if not name.strip() and role not in HOLDERS:
             unnamed.append(role)
@@ -693,17 +705,21 @@ FRAME_CONTROLS = (
     "push button: New Shopping List", "push button: Fetch Shopping List",
     "push button: Save Shopping List", "push button: Change Font", "push button: Change Colors",
     "push button: Print Shopping List", "push button: Help",
+    "combo box: Market: Acme Mkt",
     "status bar: Status Bar", "scroll bar: Message History", "label: Hint Line", "label: Clock")
 
 
 def every_control_of_the_frame_has_a_name(s: Session):
     """A screen reader finds the four lists by their windows, the button bar's buttons by their
-    commands and the status bar's parts by what they are, and no control without a name."""
+    commands, the market selector and the status bar's parts by what they are, and no control
+    without a name or that takes no room."""
     s.start()
     controls = s.desktop.accessible("controls").splitlines()
     missing = [control for control in FRAME_CONTROLS if control not in controls]
     check(not missing, f"the frame lacks {missing}; it has {controls}")
-    equal(unnamed_controls(s), [], "the frame's controls without a name")
+    equal(unnamed_controls(s, controls), [], "the frame's controls without a name")
+    equal(s.desktop.accessible("roomless").splitlines(), [],
+          "the frame's controls a screen reader lists but nobody sees")
     s.exit()
 
 
@@ -772,17 +788,19 @@ DIALOG_FIELDS = (
      "Escape"),
     (("alt+h", "a"), r"^About Grocella", ["push button: Ok"], "Escape"),
     (add_type, r"^Add Type",
-     ["text: DESCRIPTION", "text: ABBREVIATION", "text: AISLE NUMBERS", "text: AISLE NUMBERS",
-      *EDITOR_BUTTONS], "Escape"),
+     ["text: DESCRIPTION", "text: ABBREVIATION", "text: Aisle at Acme Mkt",
+      "text: Aisle at Zed's Market", *EDITOR_BUTTONS], "Escape"),
     (add_item, r"^Add Item",
-     ["text: DESCRIPTION", "text: MEASURE", "text: AISLE NUMBERS", "text: AISLE NUMBERS",
-      "text: PRICE", "text: PRICE", *EDITOR_BUTTONS], "Escape"),
+     ["text: DESCRIPTION", "text: MEASURE", "text: Aisle at Acme Mkt",
+      "text: Aisle at Zed's Market", "text: Price at Acme Mkt", "text: Price at Zed's Market",
+      *EDITOR_BUTTONS], "Escape"),
 )
 
 
 def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
-    """In each dialog a screen reader names every control, and Tab goes through the fields in
-    their order, then the buttons, and back to the first."""
+    """In each dialog a screen reader names every control and lists none that takes no room
+    on the screen, and Tab goes through the fields in their order, then the buttons, and back
+    to the first."""
     s.write("SHOPPING.SML", list_with(pick_line("2.00", "Bananas")))
     s.start()
     for opening, title, order, closing in DIALOG_FIELDS:
@@ -793,6 +811,8 @@ def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
             s.keys(*opening)
         s.dialog(title)
         equal(unnamed_controls(s), [], f"the controls of {title} without a name")
+        equal(s.desktop.accessible("roomless").splitlines(), [],
+              f"the controls of {title} a screen reader lists but nobody sees")
         visited = [s.desktop.accessible("focused").strip()]
         for _ in order:
             s.keys("Tab")
@@ -805,6 +825,90 @@ def every_dialog_names_its_controls_and_tabs_through_its_fields(s: Session):
 
 
 every_dialog_names_its_controls_and_tabs_through_its_fields.accessible = True
+
+
+def a_question_names_its_picture(s: Session):
+    """The question before a type is added: a screen reader names its picture by the box, as
+    it names the About box's, and every other control of it."""
+    s.start()
+    run_command(s, 4, 1)  # Type Commands -> Add ...
+    s.dialog(BOX)
+    controls = s.desktop.accessible("controls").splitlines()
+    check("image: Grocella" in controls, f"the question's picture is not named: {controls}")
+    equal(unnamed_controls(s), [], "the question's controls without a name")
+    s.keys("alt+n")
+    s.answer("alt+n")     # "Add the new type at the very top, before Produce?"
+    s.back_in_frame()
+    s.exit()
+
+
+a_question_names_its_picture.accessible = True
+
+
+PROGRESS = r"^Printing in Process"
+
+
+def the_print_progress_window_names_its_controls(s: Session):
+    """While a long Print to File runs, a screen reader finds every control of the progress
+    window with its role and a name: the prompt, the bar and Cancel."""
+    lines = [pick_line("1.00", name) for name in ("Bananas", "Apples, Gala", "Bread, White")]
+    # Long enough that the run lasts some seconds, for the screen reader to look at the window.
+    s.write("SHOPPING.SML", list_with(*(lines[i % 3] for i in range(60000))))
+    s.start()
+    s.keys("alt+p", "f")
+    s.desktop.wait_window(PROGRESS)
+
+    def progress_controls():
+        controls = s.desktop.accessible("controls").splitlines()
+        return controls if controls[:1] == ["dialog: Printing in Process"] else None
+
+    controls = s.desktop._wait(progress_controls, 10, "the progress window never took the keyboard")
+    for control in ("progress bar: Share of the list printed", "push button: Cancel"):
+        check(control in controls, f"the progress window lacks {control!r}: {controls}")
+    check(any(c.startswith("label: ") and c != "label: " for c in controls),
+          f"the progress window's prompt has no name: {controls}")
+    equal(unnamed_controls(s, controls), [], "the progress window's controls without a name")
+    s.desktop.wait_no_window(PROGRESS, 60)
+    s.back_in_frame()
+    s.exit()
+
+
+the_print_progress_window_names_its_controls.accessible = True
+
+
+def market_boxes_take_a_renamed_market_s_name(s: Session):
+    """After Select Market renames the first market, a screen reader names the market
+    selector, that market's aisle boxes in the type and item dialogs, and its price box, by the
+    new name."""
+    s.start()
+    s.keys("alt+p", "m")
+    s.dialog(r"^Select Market")
+    s.keys("alt+e", "ctrl+a")
+    s.type("Corner Shop")
+    s.keys("alt+n", "alt+o")
+    s.desktop.wait_no_window(r"^Select Market")
+    s.back_in_frame()
+    controls = s.desktop.accessible("controls").splitlines()
+    check("combo box: Market: Corner Shop" in controls,
+          f"the market selector does not name the renamed market: {controls}")
+    for opening, title, named in (
+            (add_type, r"^Add Type",
+             ["text: Aisle at Corner Shop", "text: Aisle at Zed's Market"]),
+            (add_item, r"^Add Item",
+             ["text: Aisle at Corner Shop", "text: Aisle at Zed's Market",
+              "text: Price at Corner Shop", "text: Price at Zed's Market"])):
+        opening(s)
+        s.dialog(title)
+        controls = s.desktop.accessible("controls").splitlines()
+        equal([c for c in controls if c.startswith(("text: Aisle", "text: Price"))], named,
+              f"the market boxes of {title}")
+        s.keys("Escape")
+        s.desktop.wait_no_window(title)
+        s.back_in_frame()
+    s.exit()
+
+
+market_boxes_take_a_renamed_market_s_name.accessible = True
 
 
 def gated_commands_do_not_run_without_the_pass_phrase(s: Session):
@@ -925,6 +1029,77 @@ def compare_markets_by_keyboard(s: Session):
           "prices in use, as the question turned them")
 
 
+def an_undone_market_dialog_leaves_names_and_market_as_they_were(s: Session):
+    """In Select Market rename the second market and take it, then Ctrl+Z: at exit the
+    catalogue file holds the first names and the settings the first market; Ctrl+Shift+Z
+    makes the rename again, and an exit after it writes it."""
+    s.start()
+    s.keys("alt+p", "m")
+    s.dialog(r"^Select Market")
+    s.keys("alt+m", "Down", "alt+s", "alt+e", "ctrl+a")
+    s.type("Big Market")
+    s.keys("alt+n", "alt+o")
+    s.desktop.wait_no_window(r"^Select Market")
+    s.back_in_frame()
+    s.keys("ctrl+z")
+    s.exit()
+    starter = catalogue_records(STARTER.read_bytes(), "N")
+    equal(catalogue_records(s.file("dbase"), "N"), starter, "the market names after the undo")
+    control = settings(s)["control"]
+    equal((control["marketnum"], control["mktname2"]), ("0", "Zed's Market"),
+          "the settings after the undo")
+
+    s.start()
+    s.keys("alt+p", "m")
+    s.dialog(r"^Select Market")
+    s.keys("alt+m", "Down", "alt+s", "alt+e", "ctrl+a")
+    s.type("Big Market")
+    s.keys("alt+n", "alt+o")
+    s.desktop.wait_no_window(r"^Select Market")
+    s.back_in_frame()
+    s.keys("ctrl+z", "ctrl+shift+z")
+    s.exit()
+    names = [record[0] for record in catalogue_records(s.file("dbase"), "N")]
+    check(any(name.endswith("Big Market") for name in names), f"the names after the redo: {names}")
+    control = settings(s)["control"]
+    equal((control["marketnum"], control["mktname2"]), ("1", "Big Market"),
+          "the settings after the redo")
+
+
+def an_undone_import_is_written_back_at_exit(s: Session):
+    """File -> Import Database of a one-item export, then Ctrl+Z: the exit's update writes the
+    catalogue as it was before the import, and the backup the import made holds it too."""
+    s.write("expimp", b"T Frozen                        FROZ 020 021\r\n"
+                      b"I Peas                          FROZ 020 021 001.00 001.10\r\n")
+    s.start()
+    s.keys("alt+f", "i")
+    s.answer("Return")                      # replace all types, items and units: Yes
+    s.back_in_frame()
+    s.keys("ctrl+z")
+    s.exit()
+    starter = STARTER.read_bytes()
+    equal([i[0] for i in catalogue_records(s.file("dbase"), "I")],
+          [i[0] for i in catalogue_records(starter, "I")], "the items after the undone import")
+    equal(s.file("dbaseM1"), starter, "the backup the import made")
+
+
+def a_start_on_an_emptied_catalogue_offers_its_backup(s: Session):
+    """A save cut short left the catalogue file saying it is empty and its backup whole: the
+    start says so, offers the backup, and Enter on both brings the catalogue back, which the
+    exit writes."""
+    starter = STARTER.read_bytes()
+    s.write("dbaseM1", starter)
+    s.write("dbase", starter[:33] + b"\0\0" + starter[35:])  # the header's count of entries: 0
+    s.start(frame=False)
+    # The catalogue database is empty: Ok; replace it with the backup DBASEM1: Yes.
+    s.answer_in_turn("Return", "Return")
+    s.desktop.wait_window(r"^Grocella ")
+    s.back_in_frame()
+    s.exit()
+    equal([i[0] for i in catalogue_records(s.file("dbase"), "I")],
+          [i[0] for i in catalogue_records(starter, "I")], "the items after the recover")
+
+
 SCENARIOS = {f.__name__: f for f in (
     an_exit_that_cannot_write_names_what_is_lost,
     an_emptied_list_of_its_own_file_is_left_alone_at_exit,
@@ -933,6 +1108,9 @@ SCENARIOS = {f.__name__: f for f in (
     every_control_of_the_frame_has_a_name,
     a_new_hint_is_announced,
     every_dialog_names_its_controls_and_tabs_through_its_fields,
+    market_boxes_take_a_renamed_market_s_name,
+    a_question_names_its_picture,
+    the_print_progress_window_names_its_controls,
     gated_commands_do_not_run_without_the_pass_phrase,
     dialogs_open_over_the_frame_and_keep_their_place,
     item_dialog_access_keys_on_every_entry,
@@ -952,6 +1130,9 @@ SCENARIOS = {f.__name__: f for f in (
     undo_and_redo_by_keyboard,
     an_undone_item_move_leaves_the_catalogue_file_as_it_was,
     compare_markets_by_keyboard,
+    an_undone_market_dialog_leaves_names_and_market_as_they_were,
+    an_undone_import_is_written_back_at_exit,
+    a_start_on_an_emptied_catalogue_offers_its_backup,
 )}
 
 

@@ -10,9 +10,10 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "platform/prompts.h"
-#include "desktop/qt_prompts.h"
 #include "desktop/input_dialog.h"
+#include "desktop/qt_prompts.h"
+#include "platform/prompts.h"
+#include "ui/support/accessible_tree.h"
 #include "ui/support/modal_answer.h"
 
 using namespace grocella;
@@ -116,6 +117,20 @@ private slots:
             const int flags = MsgFlags::YesNo + (second ? MsgFlags::DefaultButton2 : 0);
             QCOMPARE(m_prompts.messageBox("Add it again?", flags, "Grocella"),
                      second ? MsgAnswer::No : MsgAnswer::Yes);
+        }
+    }
+
+    void aScreenReaderNamesEveryControlOfAMessageBoxWhateverItsIcon() {
+        for (const int icon : {MsgFlags::Stop, MsgFlags::Question, MsgFlags::Exclamation,
+                               MsgFlags::Information, 0}) {
+            whenShown<QMessageBox>([icon](QMessageBox* box) {
+                QVERIFY2(
+                    test::unnamedControls(box).isEmpty(),
+                    qPrintable(
+                        QStringLiteral("icon %1: %2").arg(icon).arg(test::unnamedControls(box))));
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            m_prompts.messageBox("Save the list?", MsgFlags::YesNo + icon, "Grocella");
         }
     }
 

@@ -16,10 +16,10 @@
 #include "app/application.h"
 #include "catalogue/catalogue_dialogs.h"
 #include "catalogue/db_fixture.h"
+#include "desktop/qt_text.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "desktop/qt_text.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
 #include "support/core_fixture.h"
@@ -27,6 +27,7 @@
 #include "test_config.h"
 #include "ui/dialogs/item_dialog_window.h"
 #include "ui/support/access_keys.h"
+#include "ui/support/accessible_tree.h"
 #include "ui/support/modal_answer.h"
 
 using namespace grocella;
@@ -127,6 +128,8 @@ private slots:
             QCOMPARE(child<QLabel>(dialog, "Store2b")->text(), QStringLiteral("Corner Market"));
             QCOMPARE(child<QPushButton>(dialog, "CmdBtn2")->text(), QStringLiteral("&Help"));
             QCOMPARE(child<QLabel>(dialog, "lblTab1")->text(), QStringLiteral("&Measur"));
+            QCOMPARE(test::unnamedControls(dialog), QString());
+            QCOMPARE(test::controlsWithoutRoom(dialog), QString());
             auto* price = child<QLineEdit>(dialog, "PriceBox");
             QCOMPARE(price->palette().color(QPalette::Base), QColor(192, 192, 192));
             QCOMPARE(price->palette().color(QPalette::Text), QColor(Qt::black));
@@ -143,6 +146,25 @@ private slots:
             QVERIFY(!dialog->isVisible());
         });
         QCOMPARE(core.formItem(1, REQ_ADD), std::string("No Adds Made"));
+    }
+
+    void eachAisleAndPriceBoxIsNamedByItsMarketAfterARename() {
+        Core& core = *m_core;
+        QStringList names;
+        const auto listen = [&names](ItemDialogWindow* dialog) {
+            for (const char* box : {"AisleaBox", "AislebBox", "PriceBox", "Price2Box"})
+                names << test::accessibleName(child<QWidget>(dialog, box));
+        };
+        whenShown(listen);
+        core.formItem(1, REQ_ADD);
+        core.app.catalogue.MarketNames[1] = "Green Grocer";
+        whenShown(listen);
+        core.formItem(1, REQ_ADD);
+        QCOMPARE(names.join(QLatin1Char('|')),
+                 QStringLiteral("Aisle at Fresh Foods|Aisle at Corner Market|"
+                                "Price at Fresh Foods|Price at Corner Market|"
+                                "Aisle at Fresh Foods|Aisle at Green Grocer|"
+                                "Price at Fresh Foods|Price at Green Grocer"));
     }
 
     void theDialogIsCentredOnceAndThenKeepsItsPlace() {

@@ -1096,6 +1096,11 @@ private slots:
         QCOMPARE(markets->count(), 2);
         QCOMPARE(markets->itemText(1), u"Supermarket"_qs);
         QCOMPARE(markets->currentIndex(), 0);
+        // A screen reader calls the selector by what it is and the market it shows.
+        QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(markets);
+        QCOMPARE(selector->role(), QAccessible::ComboBox);
+        QCOMPARE(selector->text(QAccessible::Name), u"Market: "_qs + markets->itemText(0));
+        QCOMPARE(selector->text(QAccessible::Value), markets->itemText(0));
         auto* cost = window.findChild<QLabel*>(u"costLabel"_qs);
         QVERIFY(!cost->isVisible());
 
@@ -1109,6 +1114,12 @@ private slots:
         QTest::keyClick(markets, Qt::Key_Return);
         QCOMPARE(m_program->app.settings.CurMarket, 1);
         QCOMPARE(m_program->hint().toStdString(), "  " + m_program->message(357) + "Supermarket");
+        QCOMPARE(selector->text(QAccessible::Name), u"Market: Supermarket"_qs);
+        QCOMPARE(selector->text(QAccessible::Value), u"Supermarket"_qs);
+        selector->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(markets->view()->isVisible());
+        QCOMPARE(selector->child(0)->object(), markets->view());
+        markets->hidePopup();
     }
 
     void printShoppingListSendsThePagesToThePdfFile() {

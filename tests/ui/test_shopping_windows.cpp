@@ -18,20 +18,21 @@
 
 #include "app/application.h"
 #include "catalogue/db_fixture.h"
+#include "desktop/qt_text.h"
 #include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
-#include "desktop/qt_text.h"
 #include "platform/sound.h"
 #include "platform/text_measure.h"
 #include "shopping/pick_line.h"
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
-#include "ui/windows/amounts_window.h"
 #include "ui/dialogs/list_editor_dialog.h"
-#include "ui/windows/list_window.h"
+#include "ui/support/accessible_tree.h"
 #include "ui/support/modal_answer.h"
+#include "ui/windows/amounts_window.h"
+#include "ui/windows/list_window.h"
 
 using namespace grocella;
 
@@ -253,6 +254,8 @@ private slots:
             QVERIFY(child<QWidget>(editor, "pricePanel")->isVisible());
             QCOMPARE(child<QLabel>(editor, "lblMktA")->text(), QStringLiteral("Fresh Foods"));
             QCOMPARE(child<QLabel>(editor, "lblAisleB")->text(), QStringLiteral("7"));
+            QCOMPARE(test::unnamedControls(editor), QString());
+            QCOMPARE(test::controlsWithoutRoom(editor), QString());
             QTRY_VERIFY(editor->height() > shortHeight);
             QCOMPARE(editor->pos(), shortPlace + QPoint(10, 10));
             editor->close(); // the close box cancels

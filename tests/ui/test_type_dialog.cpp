@@ -25,9 +25,10 @@
 #include "support/core_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "test_config.h"
-#include "ui/support/access_keys.h"
-#include "ui/support/modal_answer.h"
 #include "ui/dialogs/type_dialog_window.h"
+#include "ui/support/access_keys.h"
+#include "ui/support/accessible_tree.h"
+#include "ui/support/modal_answer.h"
 
 using namespace grocella;
 
@@ -112,6 +113,7 @@ private slots:
         whenShown([](TypeDialogWindow* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Type"));
             QCOMPARE(child<QLabel>(dialog, "Store1")->text(), QStringLiteral("Fresh Foods"));
+            QCOMPARE(test::controlsWithoutRoom(dialog), QString());
             auto* desc = child<QLineEdit>(dialog, "DescBox");
             auto* abbrev = child<QLineEdit>(dialog, "AbbrevBox");
             auto* aislea = child<QLineEdit>(dialog, "AisleaBox");
@@ -143,6 +145,23 @@ private slots:
         const TypeRec& deli = core.app.catalogue.Types[3];
         QCOMPARE(std::string(deli.abbreviation.raw()), std::string("DELI"));
         QCOMPARE(deli.aisleb, std::int16_t{20});
+    }
+
+    void eachAisleBoxIsNamedByItsMarketAfterARename() {
+        Core& core = *m_core;
+        QStringList names;
+        const auto listen = [&names](TypeDialogWindow* dialog) {
+            for (const char* box : {"AisleaBox", "AislebBox"})
+                names << test::accessibleName(child<QWidget>(dialog, box));
+        };
+        whenShown(listen);
+        core.formType(1, REQ_ADD);
+        core.app.catalogue.MarketNames[0] = "Green Grocer";
+        whenShown(listen);
+        core.formType(1, REQ_ADD);
+        QCOMPARE(names.join(QLatin1Char('|')),
+                 QStringLiteral("Aisle at Fresh Foods|Aisle at Corner Market|"
+                                "Aisle at Green Grocer|Aisle at Corner Market"));
     }
 
     void accessKeysReachTheirFieldsOnTheNextTypeWhateverWasUsedBefore() {

@@ -16,12 +16,17 @@
 
 #include "app/application.h"
 #include "desktop/qt_text.h"
+#include "ui/widgets/access_key_label.h"
 #include "ui/widgets/dialog_support.h"
 #include "ui/widgets/field_frame.h"
 
 namespace grocella {
 
 namespace {
+
+// The starts of the names a screen reader gives each market's aisle and price box.
+constexpr int kAisleAtName = 685;
+constexpr int kPriceAtName = 686;
 
 // A line edit that selects its whole text whenever it gets the focus.
 class SelectingLineEdit final : public QLineEdit {
@@ -55,7 +60,8 @@ bool movesBetweenControls(Qt::FocusReason reason) {
 
 ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
     : QDialog(parent),
-      m_dialog(app.maintenance, app.catalogue, app.database, app.reporter, app.sounds) {
+      m_dialog(app.maintenance, app.catalogue, app.database, app.reporter, app.sounds),
+      m_reporter(app.reporter) {
     setObjectName(QStringLiteral("DITEMS"));
     setWindowTitle(QStringLiteral("ITEM Description"));
     setModal(true);
@@ -154,17 +160,15 @@ ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The access keys of the field groups, beside those of their frames. They take no room.
+    // The access keys of the field groups, beside those of their frames.
     const std::pair<QString, QWidget*> access[] = {{QStringLiteral("&desc"), m_descBox},
                                                    {QStringLiteral("&Measur"), m_measBox},
                                                    {QStringLiteral("&aisle"), m_aisleaBox},
                                                    {QStringLiteral("&Price"), m_priceBox}};
     number = 0;
     for (const auto& [caption, buddy] : access) {
-        auto* key = new QLabel(caption, this);
+        auto* key = new AccessKeyLabel(caption, buddy, this);
         key->setObjectName(QStringLiteral("lblTab%1").arg(number++));
-        key->setBuddy(buddy);
-        key->setGeometry(0, 0, 0, 0);
     }
 
     QWidget* order[] = {m_descBox,   m_measBox, m_aisleaBox, m_aislebBox, m_priceBox,
@@ -248,6 +252,18 @@ void ItemDialogWindow::showFields() {
     m_store2a->setText(fromCp1252(m_dialog.Store2a));
     m_store1b->setText(fromCp1252(m_dialog.Store1b));
     m_store2b->setText(fromCp1252(m_dialog.Store2b));
+    nameMarketBoxes();
+}
+
+void ItemDialogWindow::nameMarketBoxes() {
+    // The two boxes of a frame share its caption, which would leave a screen reader unable to
+    // tell one market's box from the other's: each is named by the market above it.
+    const QString aisleAt = fromCp1252(m_reporter.MsgText(kAisleAtName));
+    const QString priceAt = fromCp1252(m_reporter.MsgText(kPriceAtName));
+    m_aisleaBox->setAccessibleName(aisleAt + m_store1a->text());
+    m_aislebBox->setAccessibleName(aisleAt + m_store2a->text());
+    m_priceBox->setAccessibleName(priceAt + m_store1b->text());
+    m_price2Box->setAccessibleName(priceAt + m_store2b->text());
 }
 
 void ItemDialogWindow::showUnitBox() {

@@ -17,6 +17,7 @@ class QLineEdit;
 namespace grocella {
 
 class Application;
+class Reporter;
 
 // The item dialog, in which items are typed in or edited one after another. Its controls
 // show the fields of the core's ItemDialog and pass the user's edits, focus changes and keys
@@ -59,10 +60,12 @@ private:
     void update();
     void showFields();
     void showUnitBox();
+    void nameMarketBoxes();
     void followFocusRequest();
     void focusField(QWidget* widget);
 
     ItemDialog m_dialog;
+    const Reporter& m_reporter;
     QLineEdit* m_descBox;
     QComboBox* m_measBox;
     QLineEdit* m_aisleaBox;

@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "desktop/qt_text.h"
+#include "ui/widgets/access_key_label.h"
 #include "ui/widgets/dialog_support.h"
 #include "ui/widgets/field_frame.h"
 
@@ -128,17 +129,15 @@ ListEditorDialog::ListEditorDialog(Application& app, QWidget* parent)
     // The editor is as tall as what it shows: without prices it ends at the bar.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The access keys of the fields, beside those of their frames. They take no room.
+    // The access keys of the fields, beside those of their frames.
     const std::pair<QString, QWidget*> access[] = {{QStringLiteral("&Quan"), m_qtyBox},
                                                    {QStringLiteral("&Unit"), nullptr},
                                                    {QStringLiteral("&des"), m_descBox},
                                                    {QStringLiteral("&ment"), m_cmtBox}};
     number = 0;
     for (const auto& [caption, buddy] : access) {
-        auto* key = new QLabel(caption, this);
+        auto* key = new AccessKeyLabel(caption, buddy, this);
         key->setObjectName(QStringLiteral("labAccess%1").arg(number++));
-        key->setBuddy(buddy);
-        key->setGeometry(0, 0, 0, 0);
     }
 
     setPalette(greyPalette(palette()));

@@ -13,7 +13,7 @@
 
 namespace grocella {
 
-PrintProgressWindow::PrintProgressWindow(QWidget* parent)
+PrintProgressWindow::PrintProgressWindow(const QString& barName, QWidget* parent)
     : QDialog(parent), m_prompt(new QLabel(this)), m_bar(new QProgressBar(this)),
       m_cancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("printProgress"));
@@ -27,6 +27,7 @@ PrintProgressWindow::PrintProgressWindow(QWidget* parent)
     m_bar->setObjectName(QStringLiteral("progressBar"));
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
+    m_bar->setAccessibleName(barName);
     m_cancel->setObjectName(QStringLiteral("printCancelButton"));
     connect(m_cancel, &QPushButton::clicked, this, &PrintProgressWindow::reject);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {

@@ -20,7 +20,8 @@ class PrintProgressWindow final : public QDialog, public PrintProgress {
     Q_OBJECT
 
 public:
-    explicit PrintProgressWindow(QWidget* parent = nullptr);
+    // barName is what a screen reader calls the bar, which shows no text of its own.
+    explicit PrintProgressWindow(const QString& barName, QWidget* parent = nullptr);
 
     // Called when the user presses Cancel or closes the window from its frame.
     std::function<void()> cancelRequested;

@@ -23,6 +23,7 @@
 #include "catalogue/catalogue_dialogs.h"
 #include "desktop/qt_key_codes.h"
 #include "desktop/qt_text.h"
+#include "ui/widgets/access_key_label.h"
 #include "ui/widgets/dialog_support.h"
 #include "ui/widgets/field_frame.h"
 
@@ -32,12 +33,15 @@ namespace {
 
 // What a screen reader calls the dialog's menu bar, as it calls the frame's.
 constexpr int kMenuBarName = 695;
+// The start of the name a screen reader gives each market's aisle box.
+constexpr int kAisleAtName = 685;
 
 } // namespace
 
 TypeDialogWindow::TypeDialogWindow(Application& app, QWidget* parent)
     : QDialog(parent),
-      m_dialog(app.maintenance, app.catalogue, app.reporter, app.sounds, app.flags) {
+      m_dialog(app.maintenance, app.catalogue, app.reporter, app.sounds, app.flags),
+      m_reporter(app.reporter) {
     setObjectName(QStringLiteral("typeDialog"));
     setWindowTitle(QStringLiteral("Type Description"));
     setModal(true);
@@ -91,16 +95,14 @@ TypeDialogWindow::TypeDialogWindow(Application& app, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The access keys of the fields, beside those of their frames. They take no room.
+    // The access keys of the fields, beside those of their frames.
     const std::pair<QString, QWidget*> access[] = {{QStringLiteral("&description"), m_descBox},
                                                    {QStringLiteral("a&bbrev"), m_abbrevBox},
                                                    {QStringLiteral("&aisle"), m_aisleaBox}};
     int number = 1;
     for (const auto& [caption, buddy] : access) {
-        auto* key = new QLabel(caption, this);
+        auto* key = new AccessKeyLabel(caption, buddy, this);
         key->setObjectName(QStringLiteral("Label%1").arg(number++));
-        key->setBuddy(buddy);
-        key->setGeometry(0, 0, 0, 0);
     }
 
     const QPalette colours = greyPalette(palette());
@@ -189,6 +191,11 @@ void TypeDialogWindow::showFields() {
     m_statBox->setText(fromCp1252(m_dialog.StatBox));
     m_store1->setText(fromCp1252(m_dialog.Store1));
     m_store2->setText(fromCp1252(m_dialog.Store2));
+    // The two boxes share their frame's caption: each is named by the market above it, so
+    // that a screen reader tells them apart.
+    const QString aisleAt = fromCp1252(m_reporter.MsgText(kAisleAtName));
+    m_aisleaBox->setAccessibleName(aisleAt + m_store1->text());
+    m_aislebBox->setAccessibleName(aisleAt + m_store2->text());
     m_outMsg->setText(fromCp1252(m_dialog.outMsg));
 }
 

@@ -16,6 +16,7 @@ class QMenu;
 namespace grocella {
 
 class Application;
+class Reporter;
 struct TypeDialogFields;
 
 // The type dialog "Type Description": a store type's description, abbreviation and its aisle
@@ -68,6 +69,7 @@ private:
     void placeOnFirstShow();
 
     TypeDialog m_dialog;
+    const Reporter& m_reporter;
     QLineEdit* m_descBox;
     QLineEdit* m_abbrevBox;
     QLineEdit* m_aisleaBox;

@@ -11,6 +11,7 @@
 #include <QStylePainter>
 
 #include "ui/widgets/dialog_support.h"
+#include "ui/widgets/named_combo_box.h"
 
 namespace grocella {
 
@@ -118,7 +119,7 @@ void PictureButton::hideTip() {
 }
 
 ButtonBar::ButtonBar(QWidget* parent)
-    : QToolBar(parent), m_tipBox(new QLabel(this, Qt::ToolTip)), m_marketCombo(new QComboBox),
+    : QToolBar(parent), m_tipBox(new QLabel(this, Qt::ToolTip)), m_marketCombo(new NamedComboBox),
       m_costLabel(new QLabel) {
     setObjectName(QStringLiteral("buttonToolBar"));
     setMovable(false);

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/application.h"
+#include "desktop/qt_text.h"
 #include "platform/help.h"
 #include "ui/dialogs/print_progress_window.h"
 #include "ui/windows/desktop_page_definition.h"
@@ -10,13 +11,21 @@
 
 namespace grocella {
 
+namespace {
+
+// What a screen reader calls the print progress window's bar.
+constexpr int kProgressBarName = 687;
+
+} // namespace
+
 DesktopPrinting::DesktopPrinting() = default;
 
 DesktopPrinting::~DesktopPrinting() = default;
 
 void DesktopPrinting::attach(Application& app, MainWindow& window, FileDialogs& fileDialogs,
                              Help& help) {
-    m_progress = new PrintProgressWindow(&window);
+    m_progress =
+        new PrintProgressWindow(fromCp1252(app.reporter.MsgText(kProgressBarName)), &window);
     m_pageDefinition = std::make_unique<DesktopPageDefinition>(app, m_printer, help, &window);
     m_preview.setParent(&window);
     m_printDialog.setParent(&window);

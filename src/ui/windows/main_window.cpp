@@ -357,6 +357,7 @@ void MainWindow::nameControls() {
     for (int i = 0; i < BarButton::Count; ++i)
         m_buttonBar->button(i)->setAccessibleDescription(
             fromCp1252(m_commands->buttonDescription(i)));
+    m_buttonBar->marketCombo()->setAccessibleName(text(688));
     m_buttonBar->marketCombo()->setAccessibleDescription(text(418));
     m_buttonBar->costLabel()->setAccessibleDescription(text(415));
     statusBar()->setAccessibleName(text(694));
