@@ -180,7 +180,9 @@ if ! timeout 20 tail --pid="$pid" -f /dev/null; then
 fi
 wait "$pid" || true
 catalogue=$("$files" catalogue "$data/dbase" "$work/old/dbase" "$work/new/dbase" || true)
-if [ "$catalogue" != old ] || [ "$(date -r "$data/grocella.ini" +%s%N)" = "$settings_before" ]; then
+# The settings are written, or already held every value the exit writes.
+if [ "$catalogue" != old ] || { [ "$(date -r "$data/grocella.ini" +%s%N)" = "$settings_before" ] &&
+    ! cmp -s "$data/grocella.ini" "$work/ini.reference"; }; then
   echo "SIGTERM with a question open: the catalogue ($catalogue) or the settings are wrong" >&2
   exit 1
 fi
