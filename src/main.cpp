@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
@@ -142,6 +143,10 @@ int main(int argc, char* argv[]) {
     about.finishStartup();
     grocella::reportStartupWhenIdle();
     const int status = QApplication::exec();
+    // A list copied to the clipboard is handed to the desktop's clipboard keeper as the
+    // application is taken apart, so that it can still be pasted after the end.
+    if (QGuiApplication::clipboard()->ownsClipboard())
+        return status;
     // The exit has written and synced everything the session keeps and closed the log; taking
     // the windows and tables apart one by one would only delay the end.
     std::fflush(nullptr);
