@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "app/application.h"
-#include "app/market_step.h"
-#include "app/pricing_step.h"
+#include "app/setting_step.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/help.h"
@@ -39,6 +38,8 @@ constexpr int kNothingToRedo = 651;
 constexpr int kUndone = 652;
 constexpr int kRedone = 653;
 constexpr int kWrittenNote = 656;
+// Use Prices as the undo step names it.
+constexpr int kUsePricesStep = 697;
 
 constexpr std::array<const char*, BarButton::Count> kButtonTags = {"New Shopping List",
                                                                    "Fetch Shopping List",
@@ -438,8 +439,9 @@ void MainCommands::usePrices() {
     if (pricing)
         m_app.totals.recompute();
     change.finish(list);
-    m_app.undo.push(std::make_unique<PricingStep>(list, std::move(change), pricing,
-                                                  [this](bool shown) { showPricing(shown); }));
+    m_app.undo.push(std::make_unique<SettingStep>(kUsePricesStep, list, std::move(change), !pricing,
+                                                  pricing,
+                                                  [this](int shown) { showPricing(shown != 0); }));
     m_view.commandStateChanged();
     m_app.sounds.SoundEvent(SoundEv::Ok);
     m_app.reporter.HINT(m_app.reporter.MsgText(389) + m_app.reporter.MsgText(pricing ? 365 : 366));
@@ -531,8 +533,9 @@ void MainCommands::applyMarket(int market) {
     ListChange change(list);
     chooseMarket(market);
     if (change.finish(list) || before != market)
-        m_app.undo.push(std::make_unique<MarketStep>(list, std::move(change), before, market,
-                                                     [this](int shown) { showMarket(shown); }));
+        m_app.undo.push(std::make_unique<SettingStep>(ListStepName::Market, list, std::move(change),
+                                                      before, market,
+                                                      [this](int shown) { showMarket(shown); }));
 }
 
 void MainCommands::showMarket(int market) {

@@ -41,21 +41,6 @@ protected:
     }
 };
 
-// The focus going from one control of the dialog to another, as opposed to the dialog losing
-// the activation to a message box or a popup.
-bool movesBetweenControls(Qt::FocusReason reason) {
-    switch (reason) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 ItemDialogWindow::ItemDialogWindow(Application& app, QWidget* parent)
@@ -376,7 +361,7 @@ bool ItemDialogWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         if (const ItemField field = fieldOf(watched);
             field != ItemField::None && !m_movingFocus &&
-            movesBetweenControls(static_cast<QFocusEvent*>(event)->reason()))
+            movesBetweenControls(static_cast<QFocusEvent*>(event)))
             leaveLater(field);
         break;
     default:

@@ -39,21 +39,6 @@ protected:
     }
 };
 
-// Leaving the quantity box for another control of the editor, as opposed to the editor
-// losing the activation to a message box or a popup.
-bool leavesForAnotherControl(const QFocusEvent* event) {
-    switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 ListEditorDialog::ListEditorDialog(Application& app, QWidget* parent)
@@ -249,7 +234,7 @@ bool ListEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && dialogKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == m_qtyBox && event->type() == QEvent::FocusOut &&
-        leavesForAnotherControl(static_cast<QFocusEvent*>(event)))
+        movesBetweenControls(static_cast<QFocusEvent*>(event)))
         QTimer::singleShot(0, this, &ListEditorDialog::checkQuantity);
     return QDialog::eventFilter(watched, event);
 }

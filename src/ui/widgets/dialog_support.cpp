@@ -35,6 +35,10 @@ bool userFocusMove(const QFocusEvent* event) {
     }
 }
 
+bool movesBetweenControls(const QFocusEvent* event) {
+    return userFocusMove(event) || event->reason() == Qt::OtherFocusReason;
+}
+
 void centreOverMainWindow(QWidget* dialog) {
     QRect place = dialog->frameGeometry();
     if (const QWidget* owner = dialog->parentWidget())

@@ -20,6 +20,10 @@ QPalette greyPalette(QPalette colours);
 // checks.
 bool userFocusMove(const QFocusEvent* event);
 
+// The focus going from one control of a dialog to another, the program's own moves between
+// fields included, as opposed to the dialog losing the activation to a message box or a popup.
+bool movesBetweenControls(const QFocusEvent* event);
+
 // Shows text in box unless it shows it already: setting the same text again would lose the
 // selection and the cursor.
 void setTextIfChanged(QLineEdit* box, const std::string& text);
