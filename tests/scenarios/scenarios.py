@@ -1100,6 +1100,19 @@ def a_start_on_an_emptied_catalogue_offers_its_backup(s: Session):
           [i[0] for i in catalogue_records(starter, "I")], "the items after the recover")
 
 
+def about_opened_while_the_start_up_window_shows(s: Session):
+    """Alt+H A at once after the start: the About box takes the start-up window's place, Enter
+    closes it, it opens again, Escape closes it, and the keyboard is back in the frame."""
+    s.start()
+    for closing in ("Return", "Escape"):
+        s.keys("alt+h", "a")
+        s.dialog(r"^About Grocella")
+        s.keys(closing)
+        s.desktop.wait_no_window(r"^About Grocella")
+        s.back_in_frame()
+    s.exit()
+
+
 SCENARIOS = {f.__name__: f for f in (
     an_exit_that_cannot_write_names_what_is_lost,
     an_emptied_list_of_its_own_file_is_left_alone_at_exit,
@@ -1133,6 +1146,7 @@ SCENARIOS = {f.__name__: f for f in (
     an_undone_market_dialog_leaves_names_and_market_as_they_were,
     an_undone_import_is_written_back_at_exit,
     a_start_on_an_emptied_catalogue_offers_its_backup,
+    about_opened_while_the_start_up_window_shows,
 )}
 
 
