@@ -22,8 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${GROCELLA_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The help needs Qt's SQLite driver and the icons its SVG plugin, which the program loads at
-# run time and dpkg-shlibdeps therefore cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
+# The help needs Qt's SQLite driver, which the program loads at run time and dpkg-shlibdeps
+# therefore cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 
 include(CPack)

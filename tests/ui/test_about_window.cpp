@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
@@ -10,10 +11,7 @@
 #include "platform/system_info.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/support/modal_answer.h"
-
-static void registerIcons() {
-    Q_INIT_RESOURCE(icons);
-}
+#include "ui/widgets/pictures.h"
 
 using namespace grocella;
 
@@ -33,8 +31,6 @@ private:
     const FixedSystemInfo m_info{3'250'000, 87, 12'000'000'000};
 
 private slots:
-    void initTestCase() { registerIcons(); }
-
     void theStartupWindowShowsWithoutOkAndGoesTwoSecondsAfterTheStartup() {
         AboutWindow window(m_info, "1.36", "/opt/grocella/");
         window.showStartup();
@@ -135,23 +131,26 @@ private slots:
         }
     }
 
-    void everyButtonPictureLoadsAtBothSizes() {
-        const char* const buttons[] = {"new", "fetch", "save", "font", "colors", "print", "help"};
-        for (const char* button : buttons) {
-            for (const char* state : {"up", "down"}) {
-                const QString name =
-                    QStringLiteral(":/icons/button-%1-%2.svg")
-                        .arg(QString::fromLatin1(button), QString::fromLatin1(state));
-                const QIcon icon(name);
-                QVERIFY2(!icon.isNull(), qPrintable(name));
-                for (const int size : {24, 48}) {
-                    const QPixmap pixmap = icon.pixmap(size, size);
-                    QVERIFY2(!pixmap.isNull(), qPrintable(name));
-                    QCOMPARE(pixmap.size(), QSize(size, size));
-                    QVERIFY2(pixmap.toImage().pixelColor(size / 2, size / 2).alpha() > 0,
-                             qPrintable(name));
-                }
+    // The pictures drawn at build time: each at both resolutions, of its size and not blank.
+    void everyPictureLoadsAtBothResolutions() {
+        QStringList names = {QStringLiteral("grocella-48")};
+        for (const char* button : {"new", "fetch", "save", "font", "colors", "print", "help"})
+            for (const char* state : {"up", "down"})
+                names.append(QStringLiteral("button-%1-%2").arg(QLatin1String(button),
+                                                                QLatin1String(state)));
+        for (const QString& name : names) {
+            const int size = name.startsWith(QStringLiteral("button")) ? 24 : 48;
+            const QIcon icon = pictureIcon(name);
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QImage image = icon.pixmap(QSize(size, size), ratio).toImage();
+                const int pixels = static_cast<int>(size * ratio);
+                QVERIFY2(image.size() == QSize(pixels, pixels), qPrintable(name));
+                QVERIFY2(image.pixelColor(pixels / 2, pixels / 2).alpha() > 0, qPrintable(name));
             }
+        }
+        for (const int size : {16, 32}) {
+            const QImage image = readPicture(QStringLiteral(":/icons/grocella-%1.png").arg(size));
+            QCOMPARE(image.size(), QSize(size, size));
         }
     }
 };

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -19,11 +18,7 @@
 
 #include "desktop/qt_text.h"
 #include "platform/system_info.h"
-
-// The icons live in the static UI library; registering them by name pulls them in.
-static void registerIcons() {
-    Q_INIT_RESOURCE(icons);
-}
+#include "ui/widgets/pictures.h"
 
 namespace grocella {
 
@@ -58,7 +53,6 @@ AboutWindow::AboutWindow(const SystemInfo& info, std::string version, std::strin
                          QWidget* parent)
     : QDialog(parent), m_info(info), m_appPath(std::move(appPath)),
       m_ok(new QPushButton(QStringLiteral("&Ok"))), m_closeTimer(new QTimer(this)) {
-    registerIcons();
     setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("Grocella"));
     setPalette(blackOnWhite(palette()));
@@ -66,7 +60,7 @@ AboutWindow::AboutWindow(const SystemInfo& info, std::string version, std::strin
 
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("iconLabel"));
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/grocella.svg")).pixmap(kIconSize, kIconSize));
+    icon->setPixmap(pictureIcon(QStringLiteral("grocella-48")).pixmap(kIconSize, kIconSize));
     auto* title = new QLabel(QStringLiteral("Grocella"));
     title->setObjectName(QStringLiteral("titleLabel"));
     QFont titleFont = title->font();

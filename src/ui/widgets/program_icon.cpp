@@ -1,14 +1,17 @@
 #include "ui/widgets/program_icon.h"
 
+#include <QPixmap>
 #include <QString>
+
+#include "ui/widgets/pictures.h"
 
 namespace grocella {
 
 QIcon programIcon() {
-    const QIcon drawing(QStringLiteral(":/icons/grocella.svg"));
     QIcon icon;
     for (const int size : {16, 32, 48})
-        icon.addPixmap(drawing.pixmap(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(readPicture(QStringLiteral(":/icons/grocella-%1.png").arg(size))));
     return icon;
 }
 

@@ -12,6 +12,7 @@
 
 #include "ui/widgets/dialog_support.h"
 #include "ui/widgets/named_combo_box.h"
+#include "ui/widgets/pictures.h"
 
 namespace grocella {
 
@@ -35,10 +36,9 @@ bool endsGroup(std::size_t button) {
     return button == 2 || button == 4 || button == 5;
 }
 
-// The file of a button's picture in a state, "up" or "down".
+// The name of a button's picture in a state, "up" or "down".
 QString picture(const char* stem, const char* state) {
-    return QStringLiteral(":/icons/button-%1-%2.svg")
-        .arg(QLatin1String(stem), QLatin1String(state));
+    return QStringLiteral("button-%1-%2").arg(QLatin1String(stem), QLatin1String(state));
 }
 
 constexpr int kIconSize = 24;
@@ -69,9 +69,9 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 const QIcon& PictureButton::downIcon() {
-    // Reading a picture takes a parse of its file, and most runs press few of the buttons.
+    // Most runs press few of the buttons.
     if (m_down.isNull())
-        m_down = QIcon(m_downPicture);
+        m_down = pictureIcon(m_downPicture);
     return m_down;
 }
 
@@ -138,7 +138,7 @@ ButtonBar::ButtonBar(QWidget* parent)
     m_tipBox->setAutoFillBackground(true);
 
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        auto* button = new PictureButton(QIcon(picture(kButtons[i].picture, "up")),
+        auto* button = new PictureButton(pictureIcon(picture(kButtons[i].picture, "up")),
                                          picture(kButtons[i].picture, "down"), m_tipBox);
         button->setObjectName(QLatin1String(kButtons[i].name));
         const int number = static_cast<int>(i);

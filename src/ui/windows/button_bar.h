@@ -20,7 +20,7 @@ class PictureButton final : public QToolButton {
     Q_OBJECT
 
 public:
-    // downPicture is the file of the down picture, read when the button first goes down.
+    // downPicture names the down picture, read when the button first goes down.
     PictureButton(const QIcon& up, QString downPicture, QLabel* tipBox, QWidget* parent = nullptr);
 
     void setTip(const QString& tip) { m_tip = tip; }

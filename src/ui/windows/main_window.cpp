@@ -50,12 +50,6 @@
 #include "ui/windows/types_list_model.h"
 #include "ui/windows/types_window.h"
 
-// The icons are compiled into the UI library, which is static, so nothing pulls in their
-// registration unless it is called by name (outside any namespace).
-static void registerIcons() {
-    Q_INIT_RESOURCE(icons);
-}
-
 namespace grocella {
 
 namespace {
@@ -88,7 +82,6 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
       m_picksModel(new PicksListModel(app.shoppingList, this)), m_mdiArea(new QMdiArea),
       m_childKeys(new ChildWindowKeys(m_mdiArea, this)),
       m_catalogueDialogs(std::make_unique<CatalogueDialogWindows>(app, help, this)) {
-    registerIcons();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(programIcon());
     m_soundTestMenu->setSoundMenu(&m_commands->soundMenu());
