@@ -149,7 +149,7 @@ private slots:
             }
         }
         for (const int size : {16, 32}) {
-            const QImage image = readPicture(QStringLiteral(":/icons/grocella-%1.png").arg(size));
+            const QImage image = picture(QStringLiteral("grocella-%1").arg(size));
             QCOMPARE(image.size(), QSize(size, size));
         }
     }

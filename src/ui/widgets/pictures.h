@@ -6,14 +6,13 @@
 
 namespace grocella {
 
-// The program's pictures are drawn from its drawings at build time, as PNG files at one and at
-// two device pixels per pixel ("name.png" and "name@2x.png" under ":/icons/").
+// The program's pictures are drawn from its drawings at build time, at one and at two device
+// pixels per pixel ("name" and "name@2x"), and built into the program as pixels.
 
-// A picture file, read as PNG only: a reader left to find the format itself asks every image
-// plugin installed whether it knows it, which loads them all.
-QImage readPicture(const QString& path);
+// The picture called name, or a null image if there is none.
+QImage picture(const QString& name);
 
-// The picture called name at both sizes; the screen's resolution picks the one drawn.
+// The picture called name at both resolutions; the screen's picks the one shown.
 QIcon pictureIcon(const QString& name);
 
 } // namespace grocella

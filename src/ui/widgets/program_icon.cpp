@@ -10,8 +10,7 @@ namespace grocella {
 QIcon programIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48})
-        icon.addPixmap(
-            QPixmap::fromImage(readPicture(QStringLiteral(":/icons/grocella-%1.png").arg(size))));
+        icon.addPixmap(QPixmap::fromImage(picture(QStringLiteral("grocella-%1").arg(size))));
     return icon;
 }
 
