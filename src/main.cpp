@@ -99,14 +99,19 @@ int main(int argc, char* argv[]) {
     prompts.setParent(&window);
     dialogs.setParent(&window);
     measure.setFont(window.listFont());
+    measure.useCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                     QStringLiteral("/text-measures"));
     QObject::connect(&window, &grocella::MainWindow::listFontChanged,
                      [&measure](const QFont& font) { measure.setFont(font); });
 
     // The arguments are taken as the bytes they came in, so that folder names reach the file
     // system unchanged.
     std::string commandLine;
-    for (int i = 1; i < argc; ++i)
-        commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
     const std::string appPath = grocella::programDataFolder(
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), files);
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -143,6 +148,7 @@ int main(int argc, char* argv[]) {
     about.finishStartup();
     grocella::reportStartupWhenIdle();
     const int status = QApplication::exec();
+    measure.keepMeasures();
     // A list copied to the clipboard is handed to the desktop's clipboard keeper as the
     // application is taken apart, so that it can still be pasted after the end.
     if (QGuiApplication::clipboard()->ownsClipboard())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
@@ -16,13 +17,54 @@ namespace {
 constexpr std::size_t kByteValues = 256;
 constexpr qreal kUnitsPerPixel = 64;
 
+// Font metrics without a paint device are those of the screen, at its logical resolution.
+qreal logicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
+
 } // namespace
 
 void QtTextMeasure::setFont(const QFont& font) {
+    keepMeasures();
     m_font = font;
     m_metrics.reset();
     m_advances.clear();
     m_widenings.clear();
+}
+
+void QtTextMeasure::useCache(const QString& path) {
+    m_cache.emplace(path);
+}
+
+void QtTextMeasure::keepMeasures() const {
+    if (m_cache && m_measuredNew)
+        m_cache->write(m_cacheKey, m_advances, m_widenings);
+    m_measuredNew = false;
+}
+
+std::string QtTextMeasure::cacheKey() const {
+    // The font as asked for and as the desktop resolves it, the resolution and Qt; and the
+    // width of a few kerned and joined letters, which tells a change of the font's file or of
+    // its rendering apart.
+    const QFontInfo resolved(m_font);
+    const QString key = m_font.key() + u';' + resolved.family() + u';' + resolved.styleName() +
+                        u';' + QString::number(logicalDpi()) + u';' +
+                        QLatin1String(qVersion()) + u';' +
+                        QString::number(metrics().horizontalAdvance(QStringLiteral("AVAWTo fi")) *
+                                            kUnitsPerPixel,
+                                        'f', 0);
+    return key.toStdString();
+}
+
+void QtTextMeasure::startMeasuring() const {
+    m_advances.assign(kByteValues, -1);
+    m_widenings.assign(kByteValues * kByteValues, -1);
+    m_measuredNew = false;
+    if (m_cache) {
+        m_cacheKey = cacheKey();
+        m_cache->read(m_cacheKey, m_advances, m_widenings);
+    }
 }
 
 const QFontMetricsF& QtTextMeasure::metrics() const {
@@ -32,10 +74,7 @@ const QFontMetricsF& QtTextMeasure::metrics() const {
 }
 
 int QtTextMeasure::twips(qreal pixels) const {
-    // Font metrics without a paint device are those of the screen, at its logical resolution.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(std::lround(pixels * 1440.0 / dpi));
+    return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpi()));
 }
 
 int QtTextMeasure::textWidthTwips(const std::string& text) const {
@@ -45,6 +84,7 @@ int QtTextMeasure::textWidthTwips(const std::string& text) const {
 std::int32_t QtTextMeasure::measureAdvance(unsigned char c) const {
     const qreal pixels =
         metrics().horizontalAdvance(fromCp1252(std::string(1, static_cast<char>(c))));
+    m_measuredNew = true;
     return m_advances[c] = static_cast<std::int32_t>(std::ceil(pixels * kUnitsPerPixel));
 }
 
@@ -52,6 +92,7 @@ std::int32_t QtTextMeasure::measureWidening(unsigned char left, unsigned char ri
     const std::string pair{static_cast<char>(left), static_cast<char>(right)};
     const qreal together = metrics().horizontalAdvance(fromCp1252(pair)) * kUnitsPerPixel;
     const qreal widening = std::max<qreal>(0, together - m_advances[left] - m_advances[right]);
+    m_measuredNew = true;
     return m_widenings[left * kByteValues + right] = static_cast<std::int32_t>(std::ceil(widening));
 }
 
@@ -63,10 +104,8 @@ int QtTextMeasure::widthBoundTwips(std::string_view text) const {
     // and character or pair, which makes the bound a few integer additions per character once
     // a few texts have been seen. A control character (a tab's width depends on where it
     // stands) is measured in place.
-    if (m_advances.empty()) {
-        m_advances.assign(kByteValues, -1);
-        m_widenings.assign(kByteValues * kByteValues, -1);
-    }
+    if (m_advances.empty())
+        startMeasuring();
     std::int64_t units = 0;
     unsigned char previous = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

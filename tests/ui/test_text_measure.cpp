@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
 #include <QFont>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "desktop/qt_text_measure.h"
@@ -22,6 +24,20 @@ std::vector<std::string> starterDescriptions() {
         if (bytes[at] == 'I')
             descriptions.push_back(bytes.substr(at + 1, bytes.find_last_not_of(' ', at + 30) - at));
     return descriptions;
+}
+
+// Every description's bound, measured with what the cache at path holds, which then keeps
+// what was added.
+std::vector<int> boundsKeptIn(const QString& path, const QFont& font,
+                              const std::vector<std::string>& texts) {
+    QtTextMeasure measure;
+    measure.setFont(font);
+    measure.useCache(path);
+    std::vector<int> bounds;
+    for (const std::string& text : texts)
+        bounds.push_back(measure.widthBoundTwips(text));
+    measure.keepMeasures();
+    return bounds;
 }
 
 } // namespace
@@ -72,6 +88,65 @@ private slots:
         measure.setFont(QFont(QStringLiteral("DejaVu Sans"), 27));
         QVERIFY(measure.widthBoundTwips("Bananas") > 2 * small);
         QVERIFY(measure.widthBoundTwips("Bananas") >= measure.textWidthTwips("Bananas"));
+    }
+
+    // A second run takes every measure from the cache: it finds the same bounds and has
+    // nothing to add, so it leaves the file alone.
+    void theNextRunMeasuresFromTheCache() {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("cache/text-measures"));
+        const QFont font(QStringLiteral("DejaVu Sans"), 9);
+        const std::vector<std::string> texts = starterDescriptions();
+        const std::vector<int> first = boundsKeptIn(path, font, texts);
+        QtTextMeasure next;
+        next.setFont(font);
+        next.useCache(path);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            QCOMPARE(next.widthBoundTwips(texts[i]), first[i]);
+        QVERIFY(QFile::remove(path));
+        next.keepMeasures();
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A cache of another font, or one damaged, is measured afresh and then replaced: its
+    // values are never taken.
+    void aForeignOrDamagedCacheIsMeasuredAfresh_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("another font") << QStringLiteral("font");
+        QTest::newRow("cut short") << QStringLiteral("cut");
+        QTest::newRow("values zeroed") << QStringLiteral("zeroed");
+    }
+
+    void aForeignOrDamagedCacheIsMeasuredAfresh() {
+        QFETCH(QString, damage);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("text-measures"));
+        const QFont font(QStringLiteral("DejaVu Sans"), 12);
+        const std::vector<std::string> texts = starterDescriptions();
+        const QFont other(QStringLiteral("DejaVu Sans"), 30);
+        boundsKeptIn(path, damage == QStringLiteral("font") ? other : font, texts);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        if (damage == QStringLiteral("cut"))
+            bytes.chop(1);
+        if (damage == QStringLiteral("zeroed"))
+            for (qsizetype at = bytes.size() - 8; at > bytes.size() - 4000; at -= 8)
+                bytes.replace(at, 4, QByteArray(4, '\0'));
+        file.resize(0);
+        file.write(bytes);
+        file.close();
+
+        QtTextMeasure fresh;
+        fresh.setFont(font);
+        const std::vector<int> bounds = boundsKeptIn(path, font, texts);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            QVERIFY2(bounds[i] >= fresh.textWidthTwips(texts[i]), texts[i].c_str());
+            QCOMPARE(bounds[i], fresh.widthBoundTwips(texts[i]));
+        }
+        QFile replaced(path);
+        QVERIFY(replaced.open(QIODevice::ReadOnly));
+        QVERIFY(replaced.readAll() != bytes);
     }
 };
 
