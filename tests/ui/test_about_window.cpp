@@ -76,6 +76,11 @@ private slots:
             QCOMPARE(labelText(&window, "lblResources"), QStringLiteral(" 87%"));
             QCOMPARE(labelText(&window, "lblAvSpace"), QStringLiteral("12,000.00 MB"));
             QCOMPARE(labelText(&window, "lblAppPath"), QStringLiteral("/opt/gr\u00f6cella/"));
+            // The values can be selected and copied.
+            for (const char* name :
+                 {"lblVersion", "lblMemory", "lblResources", "lblAvSpace", "lblAppPath"})
+                QVERIFY(window.findChild<QLabel*>(QLatin1String(name))->textInteractionFlags() &
+                        Qt::TextSelectableByMouse);
             QVERIFY(qAbs(window.frameGeometry().center().x() -
                          owner.frameGeometry().center().x()) <= 1);
             QVERIFY(qAbs(window.frameGeometry().center().y() -

@@ -42,7 +42,6 @@ QLabel* addRow(QGridLayout* grid, const QString& caption, const QString& name) {
     auto* value = new QLabel;
     value->setObjectName(name);
     value->setTextFormat(Qt::PlainText);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(value, row, 1);
     return value;
 }
@@ -136,6 +135,11 @@ void AboutWindow::showAbout(const std::string& caption) {
         emit startupHidden();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     setWindowTitle(fromCp1252(caption));
+    // The values can be selected and copied in the About box. The start-up window takes no
+    // input, and a selectable label lays its text out as a document, which it need not do
+    // while the program starts.
+    for (QLabel* value : {m_version, m_memory, m_resources, m_space, m_path})
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_ok->show();
     fillSystemLabels();
     adjustSize();
