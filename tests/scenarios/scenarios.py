@@ -1113,6 +1113,28 @@ def about_opened_while_the_start_up_window_shows(s: Session):
     s.exit()
 
 
+def the_list_font_is_measured_once_for_all_starts(s: Session):
+    """The first run keeps what it measured of the list font in the user's cache folder; the
+    next one takes it from there and writes nothing, and one that finds the file damaged
+    measures afresh and replaces it. Each gives the windows the same widths."""
+    cache = s.work / ".cache" / "Grocella" / "text-measures"
+    s.start()
+    s.exit()
+    kept = cache.read_bytes()
+    check(kept.startswith(b"GRTM"), f"the cache holds {kept[:16]!r}")
+    widths = layout_of(s.file("grocella.ini"))
+    for damage in (None, kept[:-1], b"GRTM" + bytes(len(kept) - 4)):
+        if damage is not None:
+            cache.write_bytes(damage)
+        written = cache.stat().st_mtime_ns
+        s.start()
+        s.exit()
+        if damage is None:
+            equal(cache.stat().st_mtime_ns, written, "the cache's time after a start")
+        equal(cache.read_bytes(), kept, "the cache after a start")
+        equal(layout_of(s.file("grocella.ini")), widths, "the layout")
+
+
 SCENARIOS = {f.__name__: f for f in (
     an_exit_that_cannot_write_names_what_is_lost,
     an_emptied_list_of_its_own_file_is_left_alone_at_exit,
@@ -1147,6 +1169,7 @@ SCENARIOS = {f.__name__: f for f in (
     an_undone_import_is_written_back_at_exit,
     a_start_on_an_emptied_catalogue_offers_its_backup,
     about_opened_while_the_start_up_window_shows,
+    the_list_font_is_measured_once_for_all_starts,
 )}
 
 
