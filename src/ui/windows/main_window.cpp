@@ -113,11 +113,8 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
         m_areas->applyAll(m_app.settings.layout.areas);
         emit listFontChanged(m_itemsList->font());
     });
-    m_listEditor = new ListEditorDialog(app, this);
-    connect(m_shoppingWindow, &ListWindow::listEditorRequested, m_listEditor,
-            &ListEditorDialog::showEditor);
-    connect(m_listEditor, &ListEditorDialog::helpRequested, this,
-            [this](int context) { m_help.showContext(context); });
+    connect(m_shoppingWindow, &ListWindow::listEditorRequested, this,
+            &MainWindow::showListEditor);
 
     menuBar()->setObjectName(QStringLiteral("mainMenuBar"));
     m_menus = new MainMenus(menuBar(), *m_commands, this);
@@ -379,7 +376,8 @@ void MainWindow::commandStateChanged() {
     m_childKeys->setKeyPreviewOn(m_app.flags.TraceLevel2);
     m_buttonBar->setVisible(m_commands->buttonBarShown());
     m_amounts->refresh();
-    m_listEditor->pricingChanged();
+    if (m_listEditor)
+        m_listEditor->pricingChanged();
     m_buttonBar->setCostShown(m_commands->costShown());
     // What Is mode shows its own pointer over the whole frame.
     if (m_app.flags.WhatIsMode)
@@ -680,6 +678,11 @@ void MainWindow::totalShown(const std::string& text) {
 }
 
 void MainWindow::showListEditor() {
+    if (!m_listEditor) {
+        m_listEditor = new ListEditorDialog(m_app, this);
+        connect(m_listEditor, &ListEditorDialog::helpRequested, this,
+                [this](int context) { m_help.showContext(context); });
+    }
     m_listEditor->showEditor();
 }
 

@@ -155,7 +155,7 @@ private:
     TypesWindow* m_typesPane;
     ListWindow* m_shoppingWindow;
     AmountsWindow* m_amounts;
-    ListEditorDialog* m_listEditor;
+    ListEditorDialog* m_listEditor = nullptr;       // made when first opened
     MarketDialogWindow* m_marketDialog = nullptr;   // made when first opened
     CompareDialogWindow* m_compareDialog = nullptr; // made when first opened
     ChildWindowKeys* m_childKeys;
