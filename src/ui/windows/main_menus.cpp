@@ -1,5 +1,6 @@
 #include "ui/windows/main_menus.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QAction>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 
 #include "app/main_commands.h"
 #include "desktop/qt_text.h"
@@ -18,10 +18,20 @@ namespace grocella {
 namespace {
 
 QString captionText(const MenuEntry& entry) {
-    // A key written at the end of a caption ("Help In Context            F1") goes to the
-    // column where menus show keys.
-    static const QRegularExpression trailingKey(QStringLiteral(" {2,}(F\\d+)$"));
-    return QString::fromLatin1(entry.caption).replace(trailingKey, QStringLiteral("\t\\1"));
+    // A function key written after two or more spaces at the end of a caption ("Help In
+    // Context            F1") goes to the column where menus show keys.
+    QString caption = QString::fromLatin1(entry.caption);
+    const qsizetype key = caption.lastIndexOf(u' ') + 1;
+    const QStringView name = QStringView(caption).mid(key);
+    const bool functionKey = name.size() >= 2 && name[0] == u'F' &&
+                             std::all_of(name.begin() + 1, name.end(),
+                                         [](QChar c) { return c.isDigit(); });
+    if (!functionKey || key < 2 || caption[key - 2] != u' ')
+        return caption;
+    qsizetype spaces = key - 2;
+    while (spaces > 0 && caption[spaces - 1] == u' ')
+        --spaces;
+    return caption.left(spaces) + u'\t' + name.toString();
 }
 
 QString lowerFirst(QString text) {
