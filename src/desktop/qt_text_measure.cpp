@@ -45,15 +45,17 @@ void QtTextMeasure::keepMeasures() const {
 
 std::string QtTextMeasure::cacheKey() const {
     // The font as asked for and as the desktop resolves it, the resolution and Qt; and the
-    // width of a few kerned and joined letters, which tells a change of the font's file or of
-    // its rendering apart.
+    // width of every printable ASCII character in a row and of a few kerned and joined
+    // letters, which tells a change of the font's file or of the libraries that shape and
+    // draw it apart.
+    QString probe = QStringLiteral("AVAWTo fi ");
+    for (char16_t c = 0x21; c < 0x7F; ++c)
+        probe += QChar(c);
     const QFontInfo resolved(m_font);
-    const QString key = m_font.key() + u';' + resolved.family() + u';' + resolved.styleName() +
-                        u';' + QString::number(logicalDpi()) + u';' +
-                        QLatin1String(qVersion()) + u';' +
-                        QString::number(metrics().horizontalAdvance(QStringLiteral("AVAWTo fi")) *
-                                            kUnitsPerPixel,
-                                        'f', 0);
+    const QString key =
+        m_font.key() + u';' + resolved.family() + u';' + resolved.styleName() + u';' +
+        QString::number(logicalDpi()) + u';' + QLatin1String(qVersion()) + u';' +
+        QString::number(metrics().horizontalAdvance(probe) * kUnitsPerPixel, 'f', 0);
     return key.toStdString();
 }
 

@@ -141,8 +141,8 @@ private slots:
         QStringList names = {QStringLiteral("grocella-48")};
         for (const char* button : {"new", "fetch", "save", "font", "colors", "print", "help"})
             for (const char* state : {"up", "down"})
-                names.append(QStringLiteral("button-%1-%2").arg(QLatin1String(button),
-                                                                QLatin1String(state)));
+                names.append(QStringLiteral("button-%1-%2")
+                                 .arg(QLatin1String(button), QLatin1String(state)));
         for (const QString& name : names) {
             const int size = name.startsWith(QStringLiteral("button")) ? 24 : 48;
             const QIcon icon = pictureIcon(name);

@@ -73,9 +73,9 @@ private slots:
         for (int left = 0x20; left <= 0xFF; ++left)
             for (int right = 0x20; right <= 0xFF; ++right)
                 texts.push_back({static_cast<char>(left), static_cast<char>(right)});
-        for (const char* text : {"AVAWAY To.", "office affluent", "L'Tyre -J", "Fish\tChips",
-                                 "Caf\xE9 \x93rich cr\xE8me\x94 \x80 5",
-                                 "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"})
+        for (const char* text :
+             {"AVAWAY To.", "office affluent", "L'Tyre -J", "Fish\tChips",
+              "Caf\xE9 \x93rich cr\xE8me\x94 \x80 5", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"})
             texts.emplace_back(text);
         for (const std::string& text : texts)
             QVERIFY2(measure.widthBoundTwips(text) >= measure.textWidthTwips(text), text.c_str());

@@ -23,9 +23,9 @@ QString captionText(const MenuEntry& entry) {
     QString caption = QString::fromLatin1(entry.caption);
     const qsizetype key = caption.lastIndexOf(u' ') + 1;
     const QStringView name = QStringView(caption).mid(key);
-    const bool functionKey = name.size() >= 2 && name[0] == u'F' &&
-                             std::all_of(name.begin() + 1, name.end(),
-                                         [](QChar c) { return c.isDigit(); });
+    const bool functionKey =
+        name.size() >= 2 && name[0] == u'F' &&
+        std::all_of(name.begin() + 1, name.end(), [](QChar c) { return c.isDigit(); });
     if (!functionKey || key < 2 || caption[key - 2] != u' ')
         return caption;
     qsizetype spaces = key - 2;

@@ -113,8 +113,7 @@ MainWindow::MainWindow(Application& app, Help& help, QWidget* parent)
         m_areas->applyAll(m_app.settings.layout.areas);
         emit listFontChanged(m_itemsList->font());
     });
-    connect(m_shoppingWindow, &ListWindow::listEditorRequested, this,
-            &MainWindow::showListEditor);
+    connect(m_shoppingWindow, &ListWindow::listEditorRequested, this, &MainWindow::showListEditor);
 
     menuBar()->setObjectName(QStringLiteral("mainMenuBar"));
     m_menus = new MainMenus(menuBar(), *m_commands, this);
