@@ -99,8 +99,9 @@ int main(int argc, char* argv[]) {
     prompts.setParent(&window);
     dialogs.setParent(&window);
     measure.setFont(window.listFont());
-    measure.useCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                     QStringLiteral("/text-measures"));
+    if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        !cache.isEmpty())
+        measure.useCache(cache + QStringLiteral("/text-measures"));
     QObject::connect(&window, &grocella::MainWindow::listFontChanged,
                      [&measure](const QFont& font) { measure.setFont(font); });
 
