@@ -202,7 +202,19 @@ class Program:
         try:
             return self.process.wait(seconds)
         except subprocess.TimeoutExpired:
-            raise ScenarioFailed("the program did not end") from None
+            self.record_stacks()
+            raise ScenarioFailed("the program did not end (its threads' stacks are in "
+                                 "hang-stacks.txt when gdb is installed)") from None
+
+    def record_stacks(self):
+        """Where each thread of a program that does not end waits, beside the data folder."""
+        gdb = shutil.which("gdb")
+        if not gdb:
+            return
+        with open(self.folder.parent / "hang-stacks.txt", "wb") as stacks:
+            subprocess.run([gdb, "-p", str(self.process.pid), "-batch", "-ex",
+                            "thread apply all bt"], stdin=subprocess.DEVNULL, stdout=stacks,
+                           stderr=subprocess.STDOUT, timeout=120, check=False)
 
     def kill(self):
         if self.process.poll() is None:
