@@ -1029,10 +1029,8 @@ def compare_markets_by_keyboard(s: Session):
           "prices in use, as the question turned them")
 
 
-def an_undone_market_dialog_leaves_names_and_market_as_they_were(s: Session):
-    """In Select Market rename the second market and take it, then Ctrl+Z: at exit the
-    catalogue file holds the first names and the settings the first market; Ctrl+Shift+Z
-    makes the rename again, and an exit after it writes it."""
+def rename_and_take_the_second_market(s: Session):
+    """A start, then Select Market: the second market renamed "Big Market" and taken."""
     s.start()
     s.keys("alt+p", "m")
     s.dialog(r"^Select Market")
@@ -1041,6 +1039,13 @@ def an_undone_market_dialog_leaves_names_and_market_as_they_were(s: Session):
     s.keys("alt+n", "alt+o")
     s.desktop.wait_no_window(r"^Select Market")
     s.back_in_frame()
+
+
+def an_undone_market_dialog_leaves_names_and_market_as_they_were(s: Session):
+    """In Select Market rename the second market and take it, then Ctrl+Z: at exit the
+    catalogue file holds the first names and the settings the first market; Ctrl+Shift+Z
+    makes the rename again, and an exit after it writes it."""
+    rename_and_take_the_second_market(s)
     s.keys("ctrl+z")
     s.exit()
     starter = catalogue_records(STARTER.read_bytes(), "N")
@@ -1049,14 +1054,7 @@ def an_undone_market_dialog_leaves_names_and_market_as_they_were(s: Session):
     equal((control["marketnum"], control["mktname2"]), ("0", "Zed's Market"),
           "the settings after the undo")
 
-    s.start()
-    s.keys("alt+p", "m")
-    s.dialog(r"^Select Market")
-    s.keys("alt+m", "Down", "alt+s", "alt+e", "ctrl+a")
-    s.type("Big Market")
-    s.keys("alt+n", "alt+o")
-    s.desktop.wait_no_window(r"^Select Market")
-    s.back_in_frame()
+    rename_and_take_the_second_market(s)
     s.keys("ctrl+z", "ctrl+shift+z")
     s.exit()
     names = [record[0] for record in catalogue_records(s.file("dbase"), "N")]
