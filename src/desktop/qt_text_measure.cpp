@@ -37,7 +37,7 @@ void QtTextMeasure::useCache(const QString& path) {
     m_cache.emplace(path);
 }
 
-void QtTextMeasure::keepMeasures() const {
+void QtTextMeasure::keepMeasures() {
     if (m_cache && m_measuredNew)
         m_cache->write(m_cacheKey, m_advances, m_widenings);
     m_measuredNew = false;

@@ -22,7 +22,7 @@ public:
     // Takes what earlier runs measured of the font from the cache, and keeps there what this
     // run adds to it (keepMeasures).
     void useCache(const QString& path);
-    void keepMeasures() const;
+    void keepMeasures();
 
     int textWidthTwips(const std::string& text) const override;
     int widthBoundTwips(std::string_view text) const override;

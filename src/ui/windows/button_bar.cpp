@@ -37,7 +37,7 @@ bool endsGroup(std::size_t button) {
 }
 
 // The name of a button's picture in a state, "up" or "down".
-QString picture(const char* stem, const char* state) {
+QString pictureName(const char* stem, const char* state) {
     return QStringLiteral("button-%1-%2").arg(QLatin1String(stem), QLatin1String(state));
 }
 
@@ -138,8 +138,8 @@ ButtonBar::ButtonBar(QWidget* parent)
     m_tipBox->setAutoFillBackground(true);
 
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        auto* button = new PictureButton(pictureIcon(picture(kButtons[i].picture, "up")),
-                                         picture(kButtons[i].picture, "down"), m_tipBox);
+        auto* button = new PictureButton(pictureIcon(pictureName(kButtons[i].picture, "up")),
+                                         pictureName(kButtons[i].picture, "down"), m_tipBox);
         button->setObjectName(QLatin1String(kButtons[i].name));
         const int number = static_cast<int>(i);
         connect(button, &PictureButton::pressedByMouse, this,
