@@ -62,10 +62,8 @@ bool DatabaseCommands::offerBackups(bool onlyFilled) {
         if (m_reporter.MyMsgBox(m_reporter.MsgText(363) + shown + " ?", MsgFlags::YesNo) ==
             MsgAnswer::Yes) {
             m_state.DbLoadFile = file;
-            CatalogueRebuildScope step(m_database, m_catalogue, m_state,
-                                       CatalogueStepName::Recover, shown);
-            if (!reload(m_reporter.MsgText(364) + shown, true, false))
-                step.discard();
+            reloadAsStep(CatalogueStepName::Recover, shown, m_reporter.MsgText(364) + shown, true,
+                         false);
             return true;
         }
     }
@@ -81,10 +79,8 @@ void DatabaseCommands::singleTypeProcessing() {
         return;
     }
     m_database.Changes("P", 0);
-    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::ChangeView,
-                               m_reporter.MsgText(411));
-    if (!reload(m_reporter.MsgText(411), false, true))
-        step.discard();
+    reloadAsStep(CatalogueStepName::ChangeView, m_reporter.MsgText(411), m_reporter.MsgText(411),
+                 false, true);
 }
 
 void DatabaseCommands::normalTypeItems() {
@@ -95,10 +91,8 @@ void DatabaseCommands::normalTypeItems() {
         m_reporter.HINT(m_reporter.MsgText(326));
         return;
     }
-    CatalogueRebuildScope step(m_database, m_catalogue, m_state, CatalogueStepName::ChangeView,
-                               m_reporter.MsgText(410));
-    if (!reload(m_reporter.MsgText(410), false, false))
-        step.discard();
+    reloadAsStep(CatalogueStepName::ChangeView, m_reporter.MsgText(410), m_reporter.MsgText(410),
+                 false, false);
 }
 
 int DatabaseCommands::loadOrKeep(bool singleList, bool clearLists) {
@@ -138,6 +132,13 @@ bool DatabaseCommands::reload(const std::string& name, bool recovering, bool sin
     }
     m_pointer.setBusy(false);
     return result == 0;
+}
+
+void DatabaseCommands::reloadAsStep(int step, const std::string& detail, const std::string& name,
+                                    bool recovering, bool singleList) {
+    CatalogueRebuildScope scope(m_database, m_catalogue, m_state, step, detail);
+    if (!reload(name, recovering, singleList))
+        scope.discard();
 }
 
 void DatabaseCommands::fileMenuOpened() {

@@ -44,6 +44,10 @@ private:
     // catalogue, the mode and the pending changes are put back as they were. True when it
     // loaded.
     bool reload(const std::string& name, bool recovering, bool singleList);
+    // reload as a step of the undo stack named step with detail; one that could not load is
+    // no step.
+    void reloadAsStep(int step, const std::string& detail, const std::string& name, bool recovering,
+                      bool singleList);
     // Loads DbLoadFile in single-list mode or not, first emptying the lists when asked. A
     // failed load puts the catalogue, its mode and the pending changes back as they were, so
     // nothing half loaded is shown or later written over the file. Returns the load's result.
